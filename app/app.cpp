@@ -1,0 +1,20 @@
+#include "app/app.h"
+
+#include "app/wndw.h"
+
+TApp::TApp() : TApplication(nullptr, nullptr, nullptr) {}
+
+TApp::~TApp() = default;
+
+bool TApp::InitInstance() {
+  return TApplication::InitInstance();
+}
+
+void TApp::InitMainWindow() {
+  SetMainWindow(new TWndw(nullptr, " Vernalux"));
+}
+
+int ProgramMain(int, char*[]) {
+  TApp app;
+  return app.Run();
+}

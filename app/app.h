@@ -1,0 +1,12 @@
+// The application object: its main-window hook makes the rule's main window.
+#pragma once
+
+#include "platform/application.h"
+
+class TApp : public TApplication {
+ public:
+  TApp();
+  ~TApp() override;
+  bool InitInstance() override;
+  void InitMainWindow() override;
+};

@@ -1,0 +1,38 @@
+// The option flags, their copy while Preferences is open, and the settings record and file.
+#pragma once
+
+#include "platform/types.h"
+
+constexpr int OptionCount = 13;
+
+// Option flags, each 0 or 1. Groups: input decimals 0-3, output decimals 4-7,
+// rounding 8-10 (nearest, up, down), angles 11 (degrees and minutes) and 12 (seconds).
+extern uint8 Options[OptionCount];
+extern uint8 OptionsBackup[OptionCount];
+
+// The settings file's bare name, looked up in the current directory.
+extern char ConfigFileName[16];
+
+// The settings record: 23 bytes without gaps, little-endian.
+struct TConfigRecord {
+  uint8 Options[OptionCount];
+  uint8 ValuesShown;
+  uint8 TrigShown;
+  uint32 WindowLeft;
+  uint32 WindowTop;
+};
+
+constexpr int ConfigRecordSize = 23;
+
+// Writes the record as the whole settings file; failures are silent.
+void WriteConfigFile(const TConfigRecord& record);
+// Reads up to 23 bytes of the settings file into the record; false when it cannot be opened.
+bool ReadConfigFile(TConfigRecord& record);
+// The record's bytes in file order, and back.
+void EncodeConfigRecord(const TConfigRecord& record, uint8 (&bytes)[ConfigRecordSize]);
+void DecodeConfigRecord(const uint8* bytes, int count, TConfigRecord& record);
+
+// Whether a stored record may be applied at start-up: exactly the full size, every flag 0 or 1,
+// one flag on in each radio group, and the position on a screen of the given size.
+bool IsApplicableRecord(const TConfigRecord& record, int bytesRead, int screenWidth,
+                        int screenHeight);

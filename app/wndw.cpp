@@ -1,0 +1,95 @@
+// The main window's construction, destruction and event table.
+#include "app/wndw.h"
+
+#include "app/options.h"
+#include "platform/winapi.h"
+#include "readings/values_panel.h"
+#include "resources/resource_ids.h"
+
+#include <cstring>
+
+namespace {
+
+const TResponseTableEntry<TWndw> WndwTable[] = {
+    EvMouse(WM_LBUTTONDOWN, &TWndw::EvLButtonDown),
+    EvMouse(WM_RBUTTONDOWN, &TWndw::EvRButtonDown),
+    EvMouse(WM_LBUTTONDBLCLK, &TWndw::EvLButtonDblClk),
+    EvCommand(CM_ABOUT, &TWndw::CmAbout),
+    EvCommand(CM_HELP, &TWndw::CmHelp),
+    EvCommand(CM_PREFERENCES, &TWndw::CmPreferences),
+    EvCommand(CM_EXIT, &TWndw::CmExit),
+    EvCommand(CM_CIRCLES, &TWndw::CmCircles),
+    EvCommand(CM_VALUES, &TWndw::CmValues),
+    EvCommand(CM_LEGEND, &TWndw::CmLegend),
+    EvCommand(CM_TABLEM, &TWndw::CmTableM),
+    EvCommand(CM_TABLEP, &TWndw::CmTableP),
+};
+
+} // namespace
+
+TWndw::TWndw(TWindow* parent, const char* title) : TFrameWindow(parent, title, nullptr, false) {
+  Attr.X = 0;
+  Attr.Y = 0;
+  Attr.W = GetSystemMetrics(SM_CXSCREEN);
+  Attr.H = 0;
+  Attr.Style &= ~(WS_MAXIMIZEBOX | WS_THICKFRAME);
+
+  AssignMenu(IDM_ENGLISH);
+  Attr.AccelTable = IDA_ENGLISH;
+  LoadAcceleratorTable();
+  SetIconSm(GetModule(), IDI_SMALL);
+  std::strcpy(ConfigFileName, "norix.cfg");
+
+  LargePanel = nullptr;
+  SmallPanel = nullptr;
+  BackColor = TColor::LtGray;
+  StripOffset = 0;
+  CursorOffset = 0;
+  CursorX = 0;
+  LeftIndexMode = true;
+  LeftMargin = 20;
+  ScaleLength = GetSystemMetrics(SM_CXSCREEN) - 2 * LeftMargin;
+  RightEnd = LeftMargin + ScaleLength;
+  RowK = 23;
+  RowA = RowK + 20;
+  RowB = RowA + 2;
+  RowBI = RowB + 20;
+  RowCI = RowBI + 36;
+  RowC = RowCI + 20;
+  RowD = RowC + 2;
+  RowL = RowD + 22;
+  RowS = RowL + 36;
+  RowST = RowS + 20;
+  RowT = RowST + 20;
+  PrevStripIndexX = LeftMargin;
+  StripIndexX = LeftMargin;
+  CursorTop = RowK - 8;
+  CursorBottomTrig = RowT;
+  CursorBottom = RowL + 6;
+  Labels.Fill();
+
+  SetDefaultSettings();
+  ApplyStoredSettings();
+
+  SetWindowPos(nullptr, WindowLeft, WindowTop, GetSystemMetrics(SM_CXSCREEN), 0,
+               SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  FirstPaint = true;
+}
+
+TWndw::~TWndw() {
+  SaveSettings();
+  if (LargePanel) {
+    LargePanel->Destroy();
+    delete LargePanel;
+    LargePanel = nullptr;
+  }
+  if (SmallPanel) {
+    SmallPanel->Destroy();
+    delete SmallPanel;
+    SmallPanel = nullptr;
+  }
+}
+
+bool TWndw::Find(TEventInfo& info) {
+  return SearchEntries(this, WndwTable, info) || TFrameWindow::Find(info);
+}

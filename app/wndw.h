@@ -1,0 +1,88 @@
+// The main window: the rule, its state, its event table and its commands. Its operations are
+// defined in the folders of the subsystems that own them (app, rule, render, readings, dialogs).
+#pragma once
+
+#include "platform/dc.h"
+#include "platform/window.h"
+#include "rule/labels.h"
+
+class TDlgB;
+class TDlgC;
+
+class TWndw : public TFrameWindow {
+ public:
+  TWndw(TWindow* parent, const char* title);
+  ~TWndw() override;
+
+  bool Find(TEventInfo& info) override;
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+
+  // State of the rule, in declared order.
+  TDlgB* LargePanel;
+  TDlgC* SmallPanel;
+  bool ValuesShown;
+  bool TrigShown;
+  int32 WindowLeft;
+  int32 WindowTop;
+  int32 ScaleLength;
+  int32 LeftMargin;
+  int32 RightEnd;
+  int32 StripOffset;
+  int32 CursorOffset;
+  int32 CursorX;
+  int32 PrevStripIndexX;
+  int32 StripIndexX;
+  int32 CursorTop;
+  int32 CursorBottomTrig;
+  int32 CursorBottom;
+  bool LeftIndexMode;
+  int32 RowL;
+  int32 RowD;
+  int32 RowA;
+  int32 RowK;
+  int32 RowT;
+  int32 RowST;
+  int32 RowS;
+  int32 RowC;
+  int32 RowCI;
+  int32 RowBI;
+  int32 RowB;
+  TLabels Labels;
+  TColor BackColor;
+  char AngleText[11];
+  bool FirstPaint;
+
+  // Settings (app/settings.cpp).
+  void SetDefaultSettings();
+  void ApplyStoredSettings();
+  void SaveSettings();
+
+  // Commands (app/commands.cpp, dialogs/).
+  void CmExit();
+  void CmPreferences();
+  void CmValues();
+  void CmCircles();
+  void CmHelp();
+  void CmLegend();
+  void CmTableM();
+  void CmTableP();
+  void CmAbout();
+
+  // Pointer (rule/pointer.cpp).
+  void EvLButtonDown(uint modKeys, const TPoint& point);
+  void EvRButtonDown(uint modKeys, const TPoint& point);
+  void EvLButtonDblClk(uint modKeys, const TPoint& point);
+
+  // Drawing (render/).
+  void DrawStockScales(TDC& dc, bool erase, TRect& rect);
+  void DrawStripScales(TDC& dc, int stripOffset);
+  void DrawStripIndex(TDC& dc);
+  void DrawScaleNames(TDC& dc);
+  void DrawCursor(TDC& dc, int cursorOffset);
+
+  // Readings (readings/).
+  double RoundValue(double value, bool useInput);
+  void FormatAngle(double value);
+  void ComputeReadings();
+  void PlaceValuesPanel();
+};

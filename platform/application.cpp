@@ -1,0 +1,160 @@
+#include "platform/application.h"
+
+#include "platform/look.h"
+#include "platform/qt_peer.h"
+#include "platform/resource.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+TApplication* CurrentApplication = nullptr;
+// Made once and never destroyed before the process ends, so that the runtime's exit can end
+// the program from inside the message loop.
+QApplication* QtApplication = nullptr;
+
+// The virtual key and shift flags of a key press, as the accelerator tables name them.
+bool VirtualKey(const QKeyEvent* event, std::uint16_t& key, uint8& flags) {
+  const int k = event->key();
+  if (k >= Qt::Key_A && k <= Qt::Key_Z)
+    key = std::uint16_t('A' + (k - Qt::Key_A));
+  else if (k >= Qt::Key_0 && k <= Qt::Key_9)
+    key = std::uint16_t('0' + (k - Qt::Key_0));
+  else if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+    key = std::uint16_t(VK_F1 + (k - Qt::Key_F1));
+  else if (k == Qt::Key_Escape)
+    key = VK_ESCAPE;
+  else
+    return false;
+  flags = FVIRTKEY;
+  if (event->modifiers() & Qt::ShiftModifier) flags |= FSHIFT;
+  if (event->modifiers() & Qt::ControlModifier) flags |= FCONTROL;
+  if (event->modifiers() & Qt::AltModifier) flags |= FALT;
+  return true;
+}
+
+// Translates the keys of a frame's accelerator table into commands, for key presses that
+// reach the frame or any window inside it.
+class TAcceleratorFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(object);
+    TApplication* app = TApplication::Current();
+    if (!widget || !app || !app->GetMainWindow()) return false;
+    TFrameWindow* frame = app->GetMainWindow();
+    TWindowPeer* peer = frame->GetPeer();
+    if (!peer || widget->window() != peer->Widget()) return false;
+    const TAcceleratorTable* table = FindAcceleratorTable(frame->GetAcceleratorTable());
+    std::uint16_t key = 0;
+    uint8 flags = 0;
+    if (!table || !VirtualKey(static_cast<QKeyEvent*>(event), key, flags)) return false;
+    for (const TAccelerator& entry : table->Entries) {
+      if (entry.Key != key || (entry.Flags | FVIRTKEY) != flags) continue;
+      frame->Dispatch({WM_COMMAND, entry.Command, 0, {}});
+      return true;
+    }
+    return false;
+  }
+};
+
+std::string OffscreenConfig(int width, int height) {
+  return "{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
+         "\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
+         std::to_string(width) + ", \"height\": " + std::to_string(height) +
+         ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+}
+
+} // namespace
+
+void StartPlatform(int& argc, char** argv, const TPlatformOptions& options) {
+  if (QtApplication) return;
+  std::string configPath;
+  if (options.PlatformName && std::strcmp(options.PlatformName, "offscreen") == 0 &&
+      options.ScreenWidth > 0 && options.ScreenHeight > 0) {
+    char path[] = "/tmp/vernalux-screen-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd >= 0) {
+      close(fd);
+      configPath = path;
+      std::ofstream(configPath) << OffscreenConfig(options.ScreenWidth, options.ScreenHeight);
+      setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configPath).c_str(), 1);
+    }
+  } else if (options.PlatformName) {
+    setenv("QT_QPA_PLATFORM", options.PlatformName, 1);
+  }
+  QtApplication = new QApplication(argc, argv);
+  if (!configPath.empty()) std::remove(configPath.c_str());
+  QApplication::setQuitOnLastWindowClosed(false);
+  ApplyApplicationLook();
+  QtApplication->installEventFilter(new TAcceleratorFilter(QtApplication));
+}
+
+void StopPlatform() {
+  delete QtApplication;
+  QtApplication = nullptr;
+}
+
+TApplication::TApplication(const char* name, TModule*, void*) : TModule(name) {
+  CurrentApplication = this;
+}
+
+TApplication::~TApplication() {
+  delete MainWindow;
+  MainWindow = nullptr;
+  if (CurrentApplication == this) CurrentApplication = nullptr;
+}
+
+TApplication* TApplication::Current() {
+  return CurrentApplication;
+}
+
+void TApplication::InitMainWindow() {}
+
+bool TApplication::InitInstance() {
+  InitMainWindow();
+  if (!MainWindow) return false;
+  MainWindow->Attr.Style |= WS_VISIBLE;
+  return MainWindow->Create();
+}
+
+int TApplication::Run() {
+  if (!InitInstance()) return 1;
+  return QApplication::exec();
+}
+
+TFrameWindow* TApplication::SetMainWindow(TFrameWindow* window) {
+  TFrameWindow* old = MainWindow;
+  MainWindow = window;
+  return old;
+}
+
+int TApplication::MessageBox(HWND owner, const char* text, const char* caption, uint) {
+  TWindow* window = TWindow::FromHandle(owner);
+  QWidget* parent = window && window->GetPeer() ? window->GetPeer()->Widget()->window() : nullptr;
+  QMessageBox box(parent);
+  box.setProperty("messageBox", true);
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(FromAnsi(caption));
+  box.setTextFormat(Qt::PlainText);
+  // Lines are separated by carriage returns.
+  box.setText(FromAnsi(text).replace(QChar('\r'), QChar('\n')));
+  QAbstractButton* ok = box.addButton(QMessageBox::Ok);
+  ok->setProperty("controlId", IDOK);
+  box.exec();
+  return IDOK;
+}

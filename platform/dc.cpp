@@ -1,0 +1,196 @@
+#include "platform/dc.h"
+
+#include "platform/font_face.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+TFont::TFont(int height, int width, int /*escapement*/, int /*orientation*/, int weight,
+             uint8 italic, uint8 /*underline*/, uint8 /*strikeOut*/, uint8 /*charSet*/,
+             uint8 /*outputPrecision*/, uint8 /*clipPrecision*/, uint8 /*quality*/,
+             uint8 /*pitchAndFamily*/, const char* faceName)
+    : Height(height), Width(width),
+      Face(RealizeFont(height, width, weight, italic != 0, faceName)) {}
+
+TDC::TDC(TSurface& surface, const TRegion& clip)
+    : Surface(surface), Clip(clip.Intersected(surface.Bounds())), ClipBounds(Clip.Bounds()) {}
+
+void TDC::SelectObject(const TPen& pen) {
+  if (!RememberedPen) RememberedPen = Pen;
+  Pen = pen.GetColor();
+}
+
+void TDC::SelectObject(const TBrush& brush) {
+  Brush = brush.GetColor();
+}
+
+void TDC::SelectObject(const TFont& font) {
+  Font = font.GetFace();
+}
+
+void TDC::RestorePen() {
+  if (!RememberedPen) return;
+  Pen = *RememberedPen;
+  RememberedPen.reset();
+}
+
+TColor TDC::SetBkColor(TColor color) {
+  TColor old = BkColor;
+  BkColor = color;
+  return old;
+}
+
+TColor TDC::SetTextColor(TColor color) {
+  TColor old = TextColor;
+  TextColor = color;
+  return old;
+}
+
+void TDC::FillSpanH(int y, int x0, int x1, uint32 pixel) {
+  if (y < ClipBounds.top || y >= ClipBounds.bottom || x1 <= ClipBounds.left ||
+      x0 >= ClipBounds.right)
+    return;
+  uint32* row = Surface.Row(y);
+  for (const TRect& r : Clip.GetRects()) {
+    if (y < r.top || y >= r.bottom) continue;
+    int a = std::max(x0, r.left), b = std::min(x1, r.right);
+    if (a < b) std::fill(row + a, row + b, pixel);
+  }
+}
+
+void TDC::FillSpanV(int x, int y0, int y1, uint32 pixel) {
+  if (x < ClipBounds.left || x >= ClipBounds.right || y1 <= ClipBounds.top ||
+      y0 >= ClipBounds.bottom)
+    return;
+  for (const TRect& r : Clip.GetRects()) {
+    if (x < r.left || x >= r.right) continue;
+    int a = std::max(y0, r.top), b = std::min(y1, r.bottom);
+    for (int y = a; y < b; ++y) Surface.Row(y)[x] = pixel;
+  }
+}
+
+void TDC::FillRectClipped(const TRect& rect, uint32 pixel) {
+  for (const TRect& r : Clip.GetRects()) {
+    int l = std::max(rect.left, r.left), t = std::max(rect.top, r.top);
+    int rr = std::min(rect.right, r.right), b = std::min(rect.bottom, r.bottom);
+    for (int y = t; y < b; ++y) std::fill(Surface.Row(y) + l, Surface.Row(y) + rr, pixel);
+  }
+}
+
+void TDC::PutPixel(int x, int y, uint32 pixel) {
+  if (Clip.Contains(x, y)) Surface.Row(y)[x] = pixel;
+}
+
+void TDC::MoveTo(int x, int y) {
+  Current = {x, y};
+}
+
+void TDC::LineTo(int x, int y) {
+  const uint32 pixel = PixelOf(Pen);
+  const int x0 = Current.x, y0 = Current.y;
+  if (y == y0) {
+    if (x > x0)
+      FillSpanH(y, x0, x, pixel);
+    else if (x < x0)
+      FillSpanH(y, x + 1, x0 + 1, pixel);
+  } else if (x == x0) {
+    if (y > y0)
+      FillSpanV(x, y0, y, pixel);
+    else
+      FillSpanV(x, y + 1, y0 + 1, pixel);
+  } else {
+    // Any other direction: the pixels of a Bresenham walk, end point excluded.
+    int dx = std::abs(x - x0), dy = -std::abs(y - y0);
+    int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
+    int err = dx + dy, px = x0, py = y0;
+    while (px != x || py != y) {
+      PutPixel(px, py, pixel);
+      int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        px += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        py += sy;
+      }
+    }
+  }
+  Current = {x, y};
+}
+
+void TDC::Rectangle(int left, int top, int right, int bottom) {
+  if (right - left < 1 || bottom - top < 1) return;
+  FillRectClipped(TRect(left, top, right, bottom), PixelOf(Brush));
+  const uint32 pen = PixelOf(Pen);
+  FillSpanH(top, left, right, pen);
+  FillSpanH(bottom - 1, left, right, pen);
+  FillSpanV(left, top, bottom, pen);
+  FillSpanV(right - 1, top, bottom, pen);
+}
+
+TPoint TDC::GetTextExtent(const char* text, int count) const {
+  if (!Font || !text) return {0, 0};
+  int n = count < 0 ? int(std::strlen(text)) : count;
+  int width = 0;
+  for (int i = 0; i < n; ++i) width += Font->Glyph(uint8(text[i])).Advance;
+  return {width, Font->CellHeight};
+}
+
+bool TDC::TextOut(int x, int y, const char* text, int count) {
+  if (!text) return false;
+  if (!Font) Font = RealizeFont(16, 7, FW_NORMAL, false, nullptr);
+  const int n = count < 0 ? int(std::strlen(text)) : count;
+  const TPoint extent = GetTextExtent(text, n);
+  FillRectClipped(TRect(x, y, x + extent.x, y + extent.y), PixelOf(BkColor));
+
+  const uint32 ink = PixelOf(TextColor);
+  const uint32 ir = (ink >> 16) & 0xFF, ig = (ink >> 8) & 0xFF, ib = ink & 0xFF;
+  int penX = x;
+  for (int i = 0; i < n; ++i) {
+    const TGlyph& glyph = Font->Glyph(uint8(text[i]));
+    const TRect box(penX, y, penX + glyph.Width, y + glyph.Height);
+    for (const TRect& r : Clip.GetRects()) {
+      int l = std::max(box.left, r.left), t = std::max(box.top, r.top);
+      int rr = std::min(box.right, r.right), b = std::min(box.bottom, r.bottom);
+      for (int py = t; py < b; ++py) {
+        const uint8* mask = glyph.Mask.data() + std::size_t(py - y) * glyph.Width;
+        uint32* row = Surface.Row(py);
+        for (int px = l; px < rr; ++px) {
+          const uint32 a = mask[px - penX];
+          if (a == 0) continue;
+          if (a == 255) {
+            row[px] = ink;
+            continue;
+          }
+          const uint32 d = row[px];
+          const uint32 dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+          const uint32 nr = (ir * a + dr * (255 - a) + 127) / 255;
+          const uint32 ng = (ig * a + dg * (255 - a) + 127) / 255;
+          const uint32 nb = (ib * a + db * (255 - a) + 127) / 255;
+          row[px] = 0xFF000000u | (nr << 16) | (ng << 8) | nb;
+        }
+      }
+    }
+    penX += glyph.Advance;
+  }
+  return true;
+}
+
+bool MoveToEx(HDC hdc, int x, int y, TPoint* previous) {
+  TDC& dc = TDC::FromHandle(hdc);
+  if (previous) *previous = dc.GetCurrentPosition();
+  dc.MoveTo(x, y);
+  return true;
+}
+
+bool LineTo(HDC hdc, int x, int y) {
+  TDC::FromHandle(hdc).LineTo(x, y);
+  return true;
+}
+
+bool Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+  TDC::FromHandle(hdc).Rectangle(left, top, right, bottom);
+  return true;
+}

@@ -1,0 +1,112 @@
+// Drawing objects and the device context that draws into a window's surface.
+#pragma once
+
+#include "platform/surface.h"
+#include "platform/types.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class TFontFace; // a realized font: glyphs of one cell size, made by the font engine
+
+class TPen {
+ public:
+  TPen(TColor color, int width = 1, int style = 0) : Color(color), Width(width), Style(style) {}
+  TColor GetColor() const { return Color; }
+  int GetWidth() const { return Width; }
+  int GetStyle() const { return Style; }
+
+ private:
+  TColor Color;
+  int Width;
+  int Style;
+};
+
+class TBrush {
+ public:
+  explicit TBrush(TColor color) : Color(color) {}
+  TColor GetColor() const { return Color; }
+
+ private:
+  TColor Color;
+};
+
+// A font of a given text-cell height and average character width in pixels. Without a face
+// name the font engine picks the face that reads best at that cell size.
+class TFont {
+ public:
+  TFont(int height, int width, int escapement = 0, int orientation = 0, int weight = FW_NORMAL,
+        uint8 italic = 0, uint8 underline = 0, uint8 strikeOut = 0, uint8 charSet = DEFAULT_CHARSET,
+        uint8 outputPrecision = 0, uint8 clipPrecision = 0, uint8 quality = 0,
+        uint8 pitchAndFamily = 0, const char* faceName = nullptr);
+
+  int GetHeight() const { return Height; }
+  int GetWidth() const { return Width; }
+  const std::shared_ptr<const TFontFace>& GetFace() const { return Face; }
+
+ private:
+  int Height;
+  int Width;
+  std::shared_ptr<const TFontFace> Face;
+};
+
+// Draws into a surface, touching only pixels inside the clip region. A fresh context has the
+// black one-pixel pen, black text on an opaque white cell, and the current point at (0, 0).
+class TDC {
+ public:
+  TDC(TSurface& surface, const TRegion& clip);
+  TDC(const TDC&) = delete;
+  TDC& operator=(const TDC&) = delete;
+
+  operator HDC() { return reinterpret_cast<HDC>(this); }
+  static TDC& FromHandle(HDC hdc) { return *reinterpret_cast<TDC*>(hdc); }
+
+  // Selecting a pen: the first pen selected after a restore remembers the pen before it.
+  void SelectObject(const TPen& pen);
+  void SelectObject(const TBrush& brush);
+  void SelectObject(const TFont& font);
+  // Reselects the remembered pen and forgets it; nothing if none is remembered.
+  void RestorePen();
+
+  TColor SetBkColor(TColor color);
+  TColor SetTextColor(TColor color);
+  TColor GetBkColor() const { return BkColor; }
+  TColor GetTextColor() const { return TextColor; }
+
+  // Draws text (count -1: up to the terminating zero) with its cell's top left at (x, y);
+  // the cell is filled with the background colour first. Bytes are Windows-1252.
+  bool TextOut(int x, int y, const char* text, int count = -1);
+  // The size of the cell that TextOut would fill for this text in the current font.
+  TPoint GetTextExtent(const char* text, int count = -1) const;
+
+  // Primitives behind MoveToEx, LineTo and Rectangle.
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void Rectangle(int left, int top, int right, int bottom);
+  TPoint GetCurrentPosition() const { return Current; }
+
+  TSurface& GetSurface() { return Surface; }
+  const TRegion& GetClip() const { return Clip; }
+
+ private:
+  void FillSpanH(int y, int x0, int x1, uint32 pixel); // x0..x1-1
+  void FillSpanV(int x, int y0, int y1, uint32 pixel); // y0..y1-1
+  void FillRectClipped(const TRect& rect, uint32 pixel);
+  void PutPixel(int x, int y, uint32 pixel);
+
+  TSurface& Surface;
+  TRegion Clip;
+  TRect ClipBounds;
+  TColor Pen = TColor::Black;
+  std::optional<TColor> RememberedPen;
+  TColor Brush = TColor::White;
+  std::shared_ptr<const TFontFace> Font;
+  TColor BkColor = TColor::White;
+  TColor TextColor = TColor::Black;
+  TPoint Current;
+};
+
+bool MoveToEx(HDC hdc, int x, int y, TPoint* previous);
+bool LineTo(HDC hdc, int x, int y);
+bool Rectangle(HDC hdc, int left, int top, int right, int bottom);

@@ -1,0 +1,75 @@
+// Dialogs built from templates, and the controls that bind to a template's items by id.
+#pragma once
+
+#include "platform/response_table.h"
+#include "platform/window.h"
+
+#include <string>
+
+class TDialog : public TWindow {
+ public:
+  TDialog(TWindow* parent, int resId, TModule* module = nullptr);
+  ~TDialog() override;
+
+  // Creates the dialog modeless from its template and shows it at once (unless the template
+  // asks for a hidden window); returns without waiting.
+  bool Create() override;
+  // Runs the dialog modally; returns the id that closed it (IDOK, IDCANCEL, ...).
+  virtual int Execute();
+  void SetupWindow() override;
+  bool Find(TEventInfo& info) override;
+
+  // The standard buttons: OK and Cancel end the dialog with their id.
+  virtual void CmOk();
+  virtual void CmCancel();
+  // Ends a modal dialog with the value, or destroys a modeless one.
+  void CloseWindow(int retValue = IDCANCEL);
+
+  int GetResId() const { return ResId; }
+  bool IsModal() const { return Modal; }
+
+ protected:
+  std::unique_ptr<TWindowPeer> MakePeer() override;
+
+ private:
+  int ResId;
+  bool Modal = false;
+};
+
+// A control of a dialog template, bound to the template item with the same id.
+class TControl : public TWindow {
+ public:
+  TControl(TWindow* parent, int resourceId, TModule* module = nullptr);
+  ~TControl() override;
+
+ protected:
+  std::unique_ptr<TWindowPeer> MakePeer() override;
+};
+
+class TEdit : public TControl {
+ public:
+  TEdit(TWindow* parent, int resourceId, uint textLimit = 0, TModule* module = nullptr);
+  void SetText(const char* text) { SetWindowText(text); }
+  std::string GetText() const { return GetWindowText(); }
+  uint GetTextLimit() const { return TextLimit; }
+
+ private:
+  uint TextLimit;
+};
+
+constexpr uint BF_UNCHECKED = 0;
+constexpr uint BF_CHECKED = 1;
+
+class TCheckBox : public TControl {
+ public:
+  TCheckBox(TWindow* parent, int resourceId, TModule* module = nullptr);
+  void SetCheck(uint state);
+  uint GetCheck() const;
+  void Check() { SetCheck(BF_CHECKED); }
+  void Uncheck() { SetCheck(BF_UNCHECKED); }
+};
+
+class TRadioButton : public TCheckBox {
+ public:
+  TRadioButton(TWindow* parent, int resourceId, TModule* module = nullptr);
+};

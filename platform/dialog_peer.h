@@ -1,0 +1,55 @@
+// The screen object of a dialog: a Qt dialog whose controls are made from its template.
+#pragma once
+
+#include "platform/qt_peer.h"
+#include "platform/resource.h"
+
+#include <QDialog>
+
+class TDialog;
+class TDialogPeer;
+
+class TDialogWidget : public QDialog {
+ public:
+  TDialogWidget(TDialogPeer& peer, QWidget* parent, Qt::WindowFlags flags);
+
+  // Escape, the caption's close control and the standard buttons all become commands.
+  void reject() override;
+  void accept() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  TDialogPeer& Peer;
+};
+
+class TDialogPeer : public TWindowPeer {
+ public:
+  TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal);
+  ~TDialogPeer() override;
+
+  QWidget* Widget() const override;
+  int RunModal();
+  void EndModal(int result);
+  // Sends the command of a control (or a standard button) to the dialog's event table.
+  void Command(int id);
+
+ private:
+  QWidget* MakeControl(const TDialogItem& item);
+  void BindControls();
+
+  TDialogWidget* Dialog;
+  const TDialogTemplate& Template;
+};
+
+// The control widget of a dialog window with this id, or null.
+QWidget* DialogControl(QWidget* dialog, int id);
+
+// Text and check state of a control as the window functions see them.
+class TControlPeer : public TWidgetPeer {
+ public:
+  using TWidgetPeer::TWidgetPeer;
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+};

@@ -1,0 +1,318 @@
+#include "platform/application.h"
+#include "platform/dc.h"
+#include "platform/qt_peer.h"
+#include "platform/resource.h"
+#include "platform/window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The modifier keys and buttons of a mouse event as MK_ flags.
+uint MouseKeys(const QMouseEvent* event) {
+  uint keys = 0;
+  if (event->buttons() & Qt::LeftButton) keys |= MK_LBUTTON;
+  if (event->buttons() & Qt::RightButton) keys |= MK_RBUTTON;
+  if (event->modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
+  if (event->modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
+  return keys;
+}
+
+QRegion ToQRegion(const TRegion& region) {
+  QRegion result;
+  for (const TRect& r : region.GetRects()) result += QRect(r.left, r.top, r.Width(), r.Height());
+  return result;
+}
+
+QIcon IconOf(int iconResId) {
+  const TIconResource* icon = FindIconResource(iconResId);
+  if (!icon) return QIcon();
+  const QImage image(icon->Xpm.data());
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+int ScreenHeight() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().height() : 768;
+}
+
+} // namespace
+
+TClientWidget::TClientWidget(TFramePeer& peer, QWidget* parent) : QWidget(parent), Peer(peer) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TClientWidget::paintEvent(QPaintEvent* event) {
+  Peer.Expose(event->region());
+  const TSurface& surface = Peer.GetSurface();
+  const QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(),
+                     surface.Height(), surface.Width() * 4, QImage::Format_RGB32);
+  QPainter painter(this);
+  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image, r);
+}
+
+void TClientWidget::mousePressEvent(QMouseEvent* event) {
+  uint msg = 0;
+  if (event->button() == Qt::LeftButton)
+    msg = WM_LBUTTONDOWN;
+  else if (event->button() == Qt::RightButton)
+    msg = WM_RBUTTONDOWN;
+  else
+    return;
+  Peer.Owner.Dispatch({
+      msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}
+  });
+}
+
+void TClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A double click is a message of its own: it does not repeat the press.
+  uint msg = 0;
+  if (event->button() == Qt::LeftButton)
+    msg = WM_LBUTTONDBLCLK;
+  else if (event->button() == Qt::RightButton)
+    msg = WM_RBUTTONDBLCLK;
+  else
+    return;
+  Peer.Owner.Dispatch({
+      msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}
+  });
+}
+
+void TClientWidget::mouseReleaseEvent(QMouseEvent*) {}
+
+TFrameWidget::TFrameWidget(TFramePeer& peer, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      Peer(peer) {}
+
+void TFrameWidget::closeEvent(QCloseEvent* event) {
+  // The frame's default handling of a close: the window is destroyed; the main window's
+  // destruction ends the message loop.
+  event->ignore();
+  QTimer::singleShot(0, this, [this] { Peer.Close(); });
+}
+
+void TFrameWidget::resizeEvent(QResizeEvent*) {
+  Peer.LayoutChildren();
+}
+
+TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
+  QWidget* parentWidget = nullptr;
+  if (TWindow* parent = owner.GetParentO())
+    if (TWindowPeer* p = parent->GetPeer()) parentWidget = p->Widget();
+  Frame = new TFrameWidget(*this, parentWidget);
+  Frame->setWindowTitle(FromAnsi(owner.GetCaption().c_str()));
+  Client = new TClientWidget(*this, Frame);
+  BuildMenu(owner.GetMenuResId());
+  const QIcon icon = IconOf(owner.GetIconSmResId());
+  if (!icon.isNull()) Frame->setWindowIcon(icon);
+  const TWindow::TWindowAttr& a = owner.Attr;
+  Surface = TSurface(std::max(a.W - FrameExtraWidth, 1), std::max(ScreenHeight(), 1));
+  // Nothing is on the surface yet: the first paint covers all of it.
+  Pending.Add(Surface.Bounds());
+  PendingErase = true;
+  SetPos(a.X, a.Y, a.W, a.H, 0);
+}
+
+TFramePeer::~TFramePeer() {
+  Frame->hide();
+  Frame->deleteLater();
+}
+
+QWidget* TFramePeer::Widget() const {
+  return Frame;
+}
+QWidget* TFramePeer::ClientWidget() const {
+  return Client;
+}
+
+void TFramePeer::BuildMenu(int menuResId) {
+  const TMenuResource* menu = FindMenuResource(menuResId);
+  if (!menu) return;
+  Bar = new QMenuBar(Frame);
+  Bar->setNativeMenuBar(false);
+  TWindow* owner = &Owner;
+  auto addCommand = [owner](QWidget* into, const TMenuItem& item) {
+    auto* action = new QAction(FromAnsi(item.Text), into);
+    const uint command = item.Command;
+    action->setData(command);
+    QObject::connect(action, &QAction::triggered, into, [owner, command] {
+      owner->Dispatch({WM_COMMAND, command, 0, {}});
+    });
+    into->addAction(action);
+  };
+  for (const TMenuItem& item : menu->Items) {
+    if (item.Popup.empty()) {
+      addCommand(Bar, item);
+      continue;
+    }
+    QMenu* popup = Bar->addMenu(FromAnsi(item.Text));
+    for (const TMenuItem& sub : item.Popup) {
+      if (!sub.Text)
+        popup->addSeparator();
+      else
+        addCommand(popup, sub);
+    }
+  }
+}
+
+int TFramePeer::ClientHeight() const {
+  return std::max(OuterH - FrameExtraHeight, 0);
+}
+
+void TFramePeer::LayoutChildren() {
+  const int barHeight = Bar ? Bar->sizeHint().height() : 0;
+  if (Bar) Bar->setGeometry(0, 0, Frame->width(), barHeight);
+  Client->setGeometry(0, barHeight, Frame->width(), ClientHeight());
+}
+
+TRect TFramePeer::WindowRect() const {
+  const QRect g = Frame->frameGeometry();
+  return TRect(g.x(), g.y(), g.x() + OuterW, g.y() + OuterH);
+}
+
+TRect TFramePeer::ClientRect() const {
+  return TRect(0, 0, Client->width(), ClientHeight());
+}
+
+void TFramePeer::SetPos(int x, int y, int w, int h, uint flags) {
+  if (!(flags & SWP_NOSIZE)) {
+    OuterW = std::max(w, 0);
+    OuterH = std::max(h, 0);
+    const int barHeight = Bar ? Bar->sizeHint().height() : 0;
+    const int clientWidth = std::max(OuterW - FrameExtraWidth, 1);
+    Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
+    if (clientWidth != Surface.Width()) {
+      Surface = TSurface(clientWidth, Surface.Height());
+      Invalidate(Surface.Bounds(), true);
+    }
+    LayoutChildren();
+  }
+  if (!(flags & SWP_NOMOVE)) Frame->move(x, y);
+}
+
+void TFramePeer::SetText(const std::string& text) {
+  Frame->setWindowTitle(FromAnsi(text.c_str()));
+}
+
+void TFramePeer::Show() {
+  Frame->show();
+  PostPaint();
+}
+
+void TFramePeer::Invalidate(const TRect& rect, bool erase) {
+  const TRect clipped(std::max(rect.left, 0), std::max(rect.top, 0),
+                      std::min(rect.right, Surface.Width()),
+                      std::min(rect.bottom, Surface.Height()));
+  if (clipped.IsEmpty()) return;
+  Pending.Add(clipped);
+  PendingErase = PendingErase || erase;
+  PostPaint();
+}
+
+void TFramePeer::PostPaint() {
+  // Like a paint message: runs when the event queue reaches it, unless UpdateWindow comes first.
+  if (PaintPosted) return;
+  PaintPosted = true;
+  std::weak_ptr<bool> alive = Alive;
+  QTimer::singleShot(0, Client, [this, alive] {
+    if (alive.expired()) return;
+    PaintPosted = false;
+    PaintPending();
+  });
+}
+
+void TFramePeer::Update() {
+  PaintPending();
+}
+
+void TFramePeer::PaintPending() {
+  if (Painting || Pending.IsEmpty()) return;
+  Painting = true;
+  const TRegion region = Pending;
+  const bool erase = PendingErase;
+  Pending.Clear();
+  PendingErase = false;
+  if (erase)
+    for (const TRect& r : region.GetRects()) Surface.Fill(r, 0xFFFFFFFFu);
+  {
+    TDC dc(Surface, region);
+    TRect rect = region.Bounds();
+    Owner.Paint(dc, erase, rect);
+  }
+  Painting = false;
+  // Present what the paint left in the region at once.
+  if (Client->isVisible()) Client->repaint(ToQRegion(region));
+}
+
+void TFramePeer::Expose(const QRegion& region) {
+  if (!Painting && !Pending.IsEmpty() && !ToQRegion(Pending).intersected(region).isEmpty())
+    PaintPending();
+}
+
+TSurface TFramePeer::PaintFresh() {
+  TSurface fresh(Surface.Width(), Surface.Height());
+  const TRegion whole(fresh.Bounds());
+  TDC dc(fresh, whole);
+  TRect rect = fresh.Bounds();
+  Owner.Paint(dc, true, rect);
+  return fresh;
+}
+
+void TFramePeer::Close() {
+  TApplication* app = TApplication::Current();
+  const bool isMain = app && app->GetMainWindow() == &Owner;
+  Owner.Destroy();
+  if (isMain) QCoreApplication::exit(0);
+}
+
+TFramePeer* FramePeerOf(const TWindow* window) {
+  return window ? dynamic_cast<TFramePeer*>(window->GetPeer()) : nullptr;
+}
+
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow*, bool, TModule* module)
+    : TWindow(parent, title, module) {
+  Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+  if (!parent) Attr.Style &= ~WS_CHILD;
+}
+
+TFrameWindow::~TFrameWindow() = default;
+
+bool TFrameWindow::Find(TEventInfo& info) {
+  return TWindow::Find(info);
+}
+
+void TFrameWindow::Paint(TDC&, bool, TRect&) {}
+
+bool TFrameWindow::AssignMenu(int menuResId) {
+  if (!FindMenuResource(menuResId)) return false;
+  MenuResId = menuResId;
+  return true;
+}
+
+bool TFrameWindow::SetIconSm(TModule*, int iconResId) {
+  if (!FindIconResource(iconResId)) return false;
+  IconSmResId = iconResId;
+  if (TFramePeer* peer = FramePeerOf(this)) peer->Widget()->setWindowIcon(IconOf(iconResId));
+  return true;
+}
+
+std::unique_ptr<TWindowPeer> TFrameWindow::MakePeer() {
+  return std::make_unique<TFramePeer>(*this);
+}

@@ -1,0 +1,9 @@
+// The platform's start-up: brings up the window system and calls the program's main routine.
+#include "platform/application.h"
+
+int main(int argc, char** argv) {
+  StartPlatform(argc, argv, TPlatformOptions{});
+  const int result = ProgramMain(argc, argv);
+  StopPlatform();
+  return result;
+}

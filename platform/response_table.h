@@ -1,0 +1,56 @@
+// Event tables: constant tables that map a message (a mouse message, or a command with its
+// id) to a member function of a window class. A window's Find searches its own table and
+// then its base class's.
+#pragma once
+
+#include "platform/types.h"
+
+#include <cstddef>
+#include <functional>
+
+struct TMessage {
+  uint Msg = 0;       // WM_COMMAND, WM_LBUTTONDOWN, ...
+  uint Id = 0;        // the command or control id of WM_COMMAND
+  uint Modifiers = 0; // MK_ flags of a mouse message
+  TPoint Point;       // client point of a mouse message
+};
+
+struct TEventInfo {
+  TMessage Message;
+  std::function<void()> Handler; // filled in by Find when an entry matches
+};
+
+template <class T> struct TResponseTableEntry {
+  uint Msg;
+  uint Id;
+  void (T::*Command)();
+  void (T::*Mouse)(uint modifiers, const TPoint& point);
+};
+
+template <class T> constexpr TResponseTableEntry<T> EvCommand(uint id, void (T::*handler)()) {
+  return {WM_COMMAND, id, handler, nullptr};
+}
+
+template <class T>
+constexpr TResponseTableEntry<T> EvMouse(uint msg, void (T::*handler)(uint, const TPoint&)) {
+  return {msg, 0, nullptr, handler};
+}
+
+// Looks the message up in one class's table; on a match binds the handler to the object.
+template <class T, std::size_t N>
+bool SearchEntries(T* self, const TResponseTableEntry<T> (&table)[N], TEventInfo& info) {
+  const TMessage& m = info.Message;
+  for (const TResponseTableEntry<T>& entry : table) {
+    if (entry.Msg != m.Msg) continue;
+    if (m.Msg == WM_COMMAND) {
+      if (entry.Id != m.Id) continue;
+      auto handler = entry.Command;
+      info.Handler = [self, handler] { (self->*handler)(); };
+    } else {
+      auto handler = entry.Mouse;
+      info.Handler = [self, handler, m] { (self->*handler)(m.Modifiers, m.Point); };
+    }
+    return true;
+  }
+  return false;
+}

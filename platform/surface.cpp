@@ -1,0 +1,135 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+
+namespace {
+
+// The platform's default palette: the twenty static colours.
+constexpr uint8 DefaultPalette[20][3] = {
+    {0,   0,   0  },
+    {128, 0,   0  },
+    {0,   128, 0  },
+    {128, 128, 0  },
+    {0,   0,   128},
+    {128, 0,   128},
+    {0,   128, 128},
+    {192, 192, 192},
+    {192, 220, 192},
+    {166, 202, 240},
+    {255, 251, 240},
+    {160, 160, 164},
+    {128, 128, 128},
+    {255, 0,   0  },
+    {0,   255, 0  },
+    {255, 255, 0  },
+    {0,   0,   255},
+    {255, 0,   255},
+    {0,   255, 255},
+    {255, 255, 255},
+};
+
+TRect Intersect(const TRect& a, const TRect& b) {
+  return TRect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+               std::min(a.bottom, b.bottom));
+}
+
+// Appends the parts of `r` that lie outside `cut` (at most four rectangles).
+void Subtract(const TRect& r, const TRect& cut, std::vector<TRect>& out) {
+  TRect c = Intersect(r, cut);
+  if (c.IsEmpty()) {
+    out.push_back(r);
+    return;
+  }
+  if (r.top < c.top) out.emplace_back(r.left, r.top, r.right, c.top);
+  if (c.bottom < r.bottom) out.emplace_back(r.left, c.bottom, r.right, r.bottom);
+  if (r.left < c.left) out.emplace_back(r.left, c.top, c.left, c.bottom);
+  if (c.right < r.right) out.emplace_back(c.right, c.top, r.right, c.bottom);
+}
+
+} // namespace
+
+const TColor TColor::Black(0, 0, 0);
+const TColor TColor::LtGray(192, 192, 192);
+const TColor TColor::White(255, 255, 255);
+
+static const uint8* Components(COLORREF value) {
+  static thread_local uint8 rgb[3];
+  if ((value >> 24) == 1) {
+    int index = int(value & 0xFFFF);
+    if (index >= 0 && index < 20) return DefaultPalette[index];
+    return DefaultPalette[0];
+  }
+  rgb[0] = uint8(value & 0xFF);
+  rgb[1] = uint8((value >> 8) & 0xFF);
+  rgb[2] = uint8((value >> 16) & 0xFF);
+  return rgb;
+}
+
+uint8 TColor::Red() const {
+  return Components(Value)[0];
+}
+uint8 TColor::Green() const {
+  return Components(Value)[1];
+}
+uint8 TColor::Blue() const {
+  return Components(Value)[2];
+}
+
+uint32 PixelOf(TColor color) {
+  const uint8* c = Components(color);
+  return 0xFF000000u | (uint32(c[0]) << 16) | (uint32(c[1]) << 8) | uint32(c[2]);
+}
+
+TRegion::TRegion(const TRect& rect) {
+  Add(rect);
+}
+
+void TRegion::Add(const TRect& rect) {
+  if (rect.IsEmpty()) return;
+  // Keep the rectangles disjoint: add only the parts of `rect` not yet covered.
+  std::vector<TRect> pieces{rect};
+  for (const TRect& existing : Rects) {
+    std::vector<TRect> next;
+    for (const TRect& piece : pieces) Subtract(piece, existing, next);
+    pieces.swap(next);
+    if (pieces.empty()) return;
+  }
+  Rects.insert(Rects.end(), pieces.begin(), pieces.end());
+}
+
+bool TRegion::Contains(int x, int y) const {
+  for (const TRect& r : Rects)
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+  return false;
+}
+
+TRect TRegion::Bounds() const {
+  if (Rects.empty()) return TRect();
+  TRect b = Rects.front();
+  for (const TRect& r : Rects) {
+    b.left = std::min(b.left, r.left);
+    b.top = std::min(b.top, r.top);
+    b.right = std::max(b.right, r.right);
+    b.bottom = std::max(b.bottom, r.bottom);
+  }
+  return b;
+}
+
+TRegion TRegion::Intersected(const TRect& rect) const {
+  TRegion result;
+  for (const TRect& r : Rects) {
+    TRect c = Intersect(r, rect);
+    if (!c.IsEmpty()) result.Rects.push_back(c);
+  }
+  return result;
+}
+
+TSurface::TSurface(int width, int height, uint32 fill)
+    : W(std::max(width, 0)), H(std::max(height, 0)), Pixels(std::size_t(W) * std::size_t(H), fill) {
+}
+
+void TSurface::Fill(const TRect& rect, uint32 pixel) {
+  TRect c = Intersect(rect, Bounds());
+  if (c.IsEmpty()) return;
+  for (int y = c.top; y < c.bottom; ++y) std::fill(Row(y) + c.left, Row(y) + c.right, pixel);
+}

@@ -1,0 +1,52 @@
+// A window's drawing surface: 32-bit pixels (0xFFRRGGBB) holding exactly what the screen
+// shows, and the region that drawing may touch.
+#pragma once
+
+#include "platform/types.h"
+
+#include <cstdint>
+#include <vector>
+
+// A set of disjoint rectangles.
+class TRegion {
+ public:
+  TRegion() = default;
+  explicit TRegion(const TRect& rect);
+
+  void Add(const TRect& rect); // union
+  void Clear() { Rects.clear(); }
+  bool IsEmpty() const { return Rects.empty(); }
+  bool Contains(int x, int y) const;
+  TRect Bounds() const;
+  TRegion Intersected(const TRect& rect) const;
+  const std::vector<TRect>& GetRects() const { return Rects; }
+
+ private:
+  std::vector<TRect> Rects; // disjoint, none empty
+};
+
+class TSurface {
+ public:
+  TSurface() = default;
+  TSurface(int width, int height, uint32 fill = 0xFFFFFFFFu);
+
+  int Width() const { return W; }
+  int Height() const { return H; }
+  uint32* Row(int y) { return Pixels.data() + std::size_t(y) * std::size_t(W); }
+  const uint32* Row(int y) const { return Pixels.data() + std::size_t(y) * std::size_t(W); }
+  uint32 Pixel(int x, int y) const { return Row(y)[x]; }
+  uint32* Data() { return Pixels.data(); }
+  const uint32* Data() const { return Pixels.data(); }
+  TRect Bounds() const { return TRect(0, 0, W, H); }
+
+  // Fills the rectangle (clipped to the surface) with one colour, ignoring any region.
+  void Fill(const TRect& rect, uint32 pixel);
+
+ private:
+  int W = 0;
+  int H = 0;
+  std::vector<uint32> Pixels;
+};
+
+// The 32-bit pixel for a colour value (explicit or palette index).
+uint32 PixelOf(TColor color);

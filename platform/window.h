@@ -1,0 +1,129 @@
+// Windows: the base window, the frame window with menu and icon, and the module that owns
+// the resources.
+#pragma once
+
+#include "platform/response_table.h"
+#include "platform/types.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TDC;
+class TWindowPeer;
+
+// The program's module: the owner of its resources.
+class TModule {
+ public:
+  explicit TModule(const char* name = nullptr);
+  virtual ~TModule();
+  const std::string& GetName() const { return Name; }
+
+  // The program's own module.
+  static TModule* Program();
+
+ private:
+  std::string Name;
+};
+
+class TWindow {
+ public:
+  struct TWindowAttr {
+    uint32 Style = WS_CHILD | WS_VISIBLE;
+    int X = 0;
+    int Y = 0;
+    int W = 0;
+    int H = 0;
+    int AccelTable = 0; // accelerator table resource id, 0 for none
+    int Id = 0;         // control id of a child
+  };
+  TWindowAttr Attr;
+
+  TWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
+  virtual ~TWindow();
+  TWindow(const TWindow&) = delete;
+  TWindow& operator=(const TWindow&) = delete;
+
+  // Event-table lookup: fills info.Handler and returns true when a table entry matches.
+  virtual bool Find(TEventInfo& info);
+  // Draws the window; the surface accepts only pixels inside the region being repainted.
+  virtual void Paint(TDC& dc, bool erase, TRect& rect);
+  // Runs once the screen object exists, before the window is shown.
+  virtual void SetupWindow();
+  // Creates the screen object (and those of the children); true on success.
+  virtual bool Create();
+  // Destroys the screen object; the C++ object lives on until it is deleted.
+  virtual void Destroy(int retVal = 0);
+
+  HWND GetHandle() const;
+  operator HWND() const { return GetHandle(); }
+  static TWindow* FromHandle(HWND hwnd);
+  TWindow* GetParentO() const { return Parent; }
+  TModule* GetModule() const { return Module; }
+  const std::string& GetCaption() const { return Title; }
+  const std::vector<TWindow*>& GetChildren() const { return Children; }
+
+  // Outer rectangle in screen coordinates; an empty rectangle when there is no screen object.
+  TRect GetWindowRect() const;
+  TRect GetClientRect() const;
+  // Before creation, sets the creation position and size; afterwards moves and sizes.
+  bool SetWindowPos(HWND insertAfter, int x, int y, int w, int h, uint flags);
+  void InvalidateRect(const TRect& rect, bool erase = true);
+  void UpdateWindow();
+  HWND SetFocus();
+  bool EnableWindow(bool enable);
+  bool IsWindowEnabled() const;
+  bool IsWindowVisible() const;
+  void SetWindowText(const char* text); // Windows-1252
+  std::string GetWindowText() const;
+  // Loads the accelerator table named by Attr.AccelTable; its keys become commands.
+  bool LoadAcceleratorTable();
+  int GetAcceleratorTable() const { return LoadedAccelTable; }
+
+  // Routes a message through the event tables; false when no table lists it.
+  bool Dispatch(const TMessage& message);
+
+  // The screen object, for the platform's own use.
+  TWindowPeer* GetPeer() const { return Peer.get(); }
+
+ protected:
+  // Makes the screen object of this kind of window; called by Create.
+  virtual std::unique_ptr<TWindowPeer> MakePeer();
+  void SetPeer(std::unique_ptr<TWindowPeer> peer);
+  void CreateChildren();
+
+ private:
+  void AddChild(TWindow* child);
+  void RemoveChild(TWindow* child);
+
+  TWindow* Parent;
+  TModule* Module;
+  std::string Title;
+  std::vector<TWindow*> Children;
+  std::unique_ptr<TWindowPeer> Peer;
+  int LoadedAccelTable = 0;
+  friend class TWindowPeer;
+};
+
+class TFrameWindow : public TWindow {
+ public:
+  TFrameWindow(TWindow* parent, const char* title = nullptr, TWindow* clientWnd = nullptr,
+               bool shrinkToClient = false, TModule* module = nullptr);
+  ~TFrameWindow() override;
+
+  bool Find(TEventInfo& info) override;
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+  // The menu resource becomes the menu bar.
+  bool AssignMenu(int menuResId);
+  int GetMenuResId() const { return MenuResId; }
+  // The icon resource becomes the frame's small icon.
+  bool SetIconSm(TModule* module, int iconResId);
+  int GetIconSmResId() const { return IconSmResId; }
+
+ protected:
+  std::unique_ptr<TWindowPeer> MakePeer() override;
+
+ private:
+  int MenuResId = 0;
+  int IconSmResId = 0;
+};

@@ -1,0 +1,205 @@
+// The eighteen readings of the values panel: what the stock reads under the strip's active
+// index, what the strip reads at the cursor, the two products the setting computes, and the
+// stock at the cursor. Arithmetic is long double; every value handed to RoundValue or to a
+// function of the C runtime, or kept for a later step, is first stored as a double.
+#include "readings/reading_texts.h"
+
+#include "app/wndw.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <stdlib.h> // gcvt
+
+char ReadingTexts[ReadingCount][ReadingTextSize];
+
+const char* const ReadingLabels[ReadingCount] = {
+    "A' =",  "B =",  "C =", "D' =", "A' * B =", "C * D' =", "K' =", "L' =", "S' =",
+    "ST' =", "T' =", "K =", "CI =", "BI =",     "L =",      "S =",  "ST =", "T =",
+};
+
+namespace {
+
+// The slots of ReadingTexts.
+enum TSlot {
+  SlotAIndex,  // A' under the index, the square of D'
+  SlotB,       // B at the cursor
+  SlotC,       // C at the cursor
+  SlotDIndex,  // D' under the index
+  SlotAB,      // A' * B
+  SlotCD,      // C * D'
+  SlotKIndex,  // K' under the index, the cube of D'
+  SlotLIndex,  // L' under the index
+  SlotSIndex,  // S' under the index
+  SlotSTIndex, // ST' under the index
+  SlotTIndex,  // T' under the index
+  SlotK,       // K at the cursor
+  SlotCI,      // CI at the cursor
+  SlotBI,      // BI at the cursor
+  SlotL,       // L at the cursor
+  SlotS,       // S at the cursor
+  SlotST,      // ST at the cursor
+  SlotT,       // T at the cursor
+};
+
+// The slots that read the strip at the cursor.
+constexpr TSlot StripSlots[] = {SlotC, SlotB, SlotAB, SlotCD, SlotCI, SlotBI};
+
+constexpr double Tenth = 0.1;
+constexpr double DegreesPerRadian = 57.29577951308232;
+constexpr double InversePi = 0.3183098861837907;
+
+// What a decade scale reads k pixels right of its left index: 10 to the power k / length.
+double Pow10(std::int64_t pixels, int32 length) {
+  static const double lnTen = std::log(10.0);
+  const double exponent = static_cast<long double>(lnTen) * pixels / length;
+  return std::exp(exponent);
+}
+
+// The angle scales' argument: the value itself, but at most 10, so that the arc sine's
+// argument stays at most 1.
+double Clamp(double v) {
+  return v > 10 ? 10 : v;
+}
+
+double SineDegrees(double t) {
+  const double argument = static_cast<long double>(Tenth) * t;
+  return static_cast<long double>(std::asin(argument)) * DegreesPerRadian;
+}
+
+double TangentDegrees(double t) {
+  const double argument = static_cast<long double>(Tenth) * t;
+  return static_cast<long double>(std::atan(argument)) * DegreesPerRadian;
+}
+
+// The angle in degrees whose radian measure is t / 100.
+double SmallAngleDegrees(double t) {
+  return static_cast<long double>(t) * 1.8 * InversePi;
+}
+
+constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+
+double Square(double v) {
+  return static_cast<long double>(v) * v;
+}
+double Cube(double v) {
+  return static_cast<long double>(v) * v * v;
+}
+double Product(double a, double b) {
+  return static_cast<long double>(a) * b;
+}
+// A division by a value that has rounded to 0 has no value.
+double Quotient(double a, double b) {
+  return b == 0 ? NoValue : static_cast<long double>(a) / b;
+}
+// Nor has the logarithm of 0.
+double Log10(double v) {
+  return v > 0 ? std::log10(v) : NoValue;
+}
+
+// A reading's text: the number with 8 significant digits, or "no number" when the reading has
+// no value (NaN: see above; RoundValue gives NaN for a number its digits cannot hold, and NaN
+// passes on to every reading computed from it) or its text would not fit the slot.
+void WriteNumber(char* slot, double v, const char* noNumber) {
+  char text[32];
+  if (std::isfinite(v)) {
+    gcvt(v, 8, text);
+    if (std::strlen(text) < ReadingTextSize) {
+      std::strcpy(slot, text);
+      return;
+    }
+  }
+  std::strcpy(slot, noNumber);
+}
+
+} // namespace
+
+void TWndw::ComputeReadings() {
+  const char* const noNumber = Labels.Text(8, 0);
+  const int32 length = ScaleLength;
+  // 64 bits, so that the pixel counts below cannot overflow whatever the offsets.
+  const std::int64_t strip = StripOffset;
+  const std::int64_t cursor = CursorOffset;
+
+  auto ri = [this](double v) { return RoundValue(v, true); };
+  auto ro = [this](double v) { return RoundValue(v, false); };
+  auto number = [&](TSlot slot, double v) { WriteNumber(ReadingTexts[slot], v, noNumber); };
+  auto angle = [&](TSlot slot, double degrees) {
+    FormatAngle(ro(degrees));
+    std::strcpy(ReadingTexts[slot], AngleText);
+  };
+  auto stockGroup = [&](double v) {
+    number(SlotL, ro(Log10(v)));
+    number(SlotK, ro(Cube(v)));
+    const double t = Clamp(v);
+    angle(SlotS, SineDegrees(t));
+    angle(SlotT, TangentDegrees(t));
+    angle(SlotST, SmallAngleDegrees(t));
+  };
+  auto indexAngles = [&](double dIndex) {
+    const double t = Clamp(dIndex);
+    angle(SlotSIndex, SineDegrees(t));
+    angle(SlotTIndex, TangentDegrees(t));
+    angle(SlotSTIndex, SmallAngleDegrees(t));
+  };
+  auto stripOff = [&] {
+    for (TSlot slot : StripSlots) std::strcpy(ReadingTexts[slot], noNumber);
+  };
+
+  // D at the cursor; one pixel is added to every offset read.
+  const double dCursor = ri(Pow10(cursor + 1, length));
+  stockGroup(dCursor);
+
+  if (LeftIndexMode) {
+    const double dIndex = ri(Pow10(strip + 1, length));
+    number(SlotDIndex, dIndex);
+    number(SlotLIndex, ro(Log10(dIndex)));
+    const double aIndex = ri(Square(dIndex));
+    number(SlotAIndex, aIndex);
+    number(SlotKIndex, ro(Cube(dIndex)));
+    indexAngles(dIndex);
+
+    if (cursor >= strip) {
+      const double c = ri(Pow10(cursor - strip + 1, length));
+      number(SlotC, c);
+      const double b = ri(Square(c));
+      number(SlotB, b);
+      number(SlotAB, ro(Product(aIndex, b)));
+      const double p = ro(Product(c, dIndex));
+      number(SlotCD, p);
+      number(SlotCI, ro(Quotient(1, c)));
+      number(SlotBI, ro(Quotient(1, b)));
+      stockGroup(p);
+    } else {
+      stripOff();
+    }
+  } else {
+    const double dIndex = ri(Pow10(strip + length + 1, length));
+    number(SlotDIndex, dIndex);
+    number(SlotLIndex, ro(Log10(dIndex)));
+    const double aIndex = ri(Square(dIndex));
+    number(SlotAIndex, aIndex);
+    // The cube from the rounded square.
+    number(SlotKIndex, ro(Product(dIndex, aIndex)));
+    indexAngles(dIndex);
+
+    if (cursor <= strip + length) {
+      // The strip read one decade lower, from 0.1 to 1.
+      const double c = ri(Product(Tenth, Pow10(cursor - strip + 1, length)));
+      number(SlotC, c);
+      const double b = ri(Square(c));
+      number(SlotB, b);
+      number(SlotAB, ro(Product(aIndex, b)));
+      const double p = ro(Product(c, dIndex));
+      number(SlotCD, p);
+      number(SlotCI, ro(Quotient(10, c)));
+      number(SlotBI, ro(Quotient(10, b)));
+      stockGroup(p);
+    } else {
+      stripOff();
+    }
+  }
+
+  PlaceValuesPanel();
+}

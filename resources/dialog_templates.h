@@ -1,0 +1,45 @@
+// The dialog templates of the resource set, one object per template, and the item styles
+// they share. Internal to resources/: the program looks templates up with FindDialogTemplate.
+#pragma once
+
+#include "platform/resource.h"
+
+namespace resources {
+
+// Item styles. Every control is a visible child of its dialog.
+constexpr uint32 ControlStyle = WS_CHILD | WS_VISIBLE;
+constexpr uint32 LeftText = ControlStyle | SS_LEFT;
+constexpr uint32 RightText = ControlStyle | SS_RIGHT;
+constexpr uint32 SunkenText = ControlStyle | SS_LEFT | WS_EX_STATICEDGE;
+constexpr uint32 Button = ControlStyle | WS_TABSTOP;
+
+// Template styles.
+constexpr uint32 PanelStyle = WS_CHILD | WS_VISIBLE;
+constexpr uint32 PreferencesStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr uint32 ReferenceStyle =
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK;
+
+// A template in the font every template of the set uses: "MS Sans Serif", 8 points.
+constexpr TDialogTemplate MakeTemplate(int id, const char* caption, int x, int y, int width,
+                                       int height, uint32 style,
+                                       std::span<const TDialogItem> items) {
+  return {id, caption, x, y, width, height, style, "MS Sans Serif", 8, items};
+}
+
+// Part 4.3: the values panels, shared by both languages.
+extern const TDialogTemplate LargePanelTemplate; // 2
+extern const TDialogTemplate SmallPanelTemplate; // 3
+
+// Part 5.1: the Preferences dialog.
+extern const TDialogTemplate PreferencesGermanTemplate; // 1
+extern const TDialogTemplate PreferencesTemplate;       // 7
+
+// Part 5.2: the reference windows.
+extern const TDialogTemplate LegendGermanTemplate; // 4
+extern const TDialogTemplate TableMGermanTemplate; // 5
+extern const TDialogTemplate TablePGermanTemplate; // 6
+extern const TDialogTemplate LegendTemplate;       // 8
+extern const TDialogTemplate TableMTemplate;       // 9
+extern const TDialogTemplate TablePTemplate;       // 10
+
+} // namespace resources

@@ -1,0 +1,19 @@
+// Fixtures for tests of the main window on the offscreen screen (1024 x 768 unless said).
+#pragma once
+
+#include "app/wndw.h"
+
+#include <memory>
+
+// A main window object as its constructor leaves it, without a screen object: its fields can
+// be set and its operations called directly.
+std::unique_ptr<TWndw> MakeRuleWindow();
+
+// A main window that is created and shown, with its first paint done.
+std::unique_ptr<TWndw> MakeShownRuleWindow();
+
+// Sets the geometry fields as the constructor would for another screen width.
+void SetScreenWidth(TWndw& window, int screenWidth);
+
+// Puts the option flags back to the start-up defaults.
+void ResetOptions();

@@ -1,0 +1,117 @@
+#include "tools/report.h"
+
+#include "app/options.h"
+#include "app/wndw.h"
+#include "platform/dialog_peer.h"
+#include "platform/help_viewer.h"
+#include "platform/qt_peer.h"
+#include "readings/reading_texts.h"
+#include "readings/values_panel.h"
+#include "resources/resource_ids.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+
+#include <sstream>
+
+namespace {
+
+// How many visible top-level windows show the dialog template.
+int OpenWindows(int templateId) {
+  int count = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->property("templateId").toInt() == templateId) ++count;
+  return count;
+}
+
+bool MessageBoxOpen() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->property("messageBox").toBool()) return true;
+  return false;
+}
+
+// Whether a panel lies wholly inside the visible client area.
+bool PanelVisible(TDialog* panel, int clientHeight) {
+  if (!panel || !panel->GetPeer()) return false;
+  QWidget* w = panel->GetPeer()->Widget();
+  return w->isVisible() && w->y() >= 0 && w->y() + w->height() <= clientHeight;
+}
+
+std::string Utf8(const char* ansi) {
+  return FromAnsi(ansi).toUtf8().toStdString();
+}
+
+// Draws the client's child windows over a picture of the client itself.
+void DrawChildren(QWidget* client, QImage& picture) {
+  QPainter painter(&picture);
+  for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisible())
+      child->render(&painter, child->pos(), QRegion(),
+                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+} // namespace
+
+std::string ReportFacts(TWndw& w) {
+  std::ostringstream out;
+  for (int slot = 0; slot < ReadingCount; ++slot)
+    out << ReadingLabels[slot] << '\t' << Utf8(ReadingTexts[slot]) << '\n';
+  const std::pair<const char*, long> numbers[] = {
+      {"StripOffset",     w.StripOffset          },
+      {"CursorOffset",    w.CursorOffset         },
+      {"StripIndexX",     w.StripIndexX          },
+      {"CursorX",         w.CursorX              },
+      {"PrevStripIndexX", w.PrevStripIndexX      },
+      {"LeftIndexMode",   w.LeftIndexMode ? 1 : 0},
+      {"ValuesShown",     w.ValuesShown ? 1 : 0  },
+      {"TrigShown",       w.TrigShown ? 1 : 0    },
+      {"ScaleLength",     w.ScaleLength          },
+      {"RightEnd",        w.RightEnd             },
+  };
+  for (const auto& [name, value] : numbers) out << name << '\t' << value << '\n';
+  out << "Options\t";
+  for (uint8 flag : Options) out << int(flag);
+  out << '\n';
+  TFramePeer* frame = FramePeerOf(&w);
+  out << "WindowLeft\t" << w.WindowLeft << '\n';
+  out << "WindowTop\t" << w.WindowTop << '\n';
+  out << "WindowHeight\t" << (frame ? frame->OuterHeight() : w.Attr.H) << '\n';
+  const int clientHeight = frame ? frame->ClientHeight() : 0;
+  const char* panel = PanelVisible(w.LargePanel, clientHeight)   ? "large"
+                      : PanelVisible(w.SmallPanel, clientHeight) ? "small"
+                                                                 : "none";
+  out << "Panel\t" << panel << '\n';
+  out << "Legend\t" << OpenWindows(IDD_LEGEND) << '\n';
+  out << "TableM\t" << OpenWindows(IDD_TABLEM) << '\n';
+  out << "TableP\t" << OpenWindows(IDD_TABLEP) << '\n';
+  out << "Preferences\t" << (OpenWindows(IDD_PREFERENCES) > 0 ? 1 : 0) << '\n';
+  out << "About\t" << (MessageBoxOpen() ? 1 : 0) << '\n';
+  out << "Help\t" << (IsHelpViewerOpen() ? 1 : 0) << '\n';
+  return out.str();
+}
+
+QImage ClientPicture(TWndw& w) {
+  TFramePeer* frame = FramePeerOf(&w);
+  if (!frame) return QImage();
+  QWidget* client = frame->ClientWidget();
+  const TSurface& surface = frame->GetSurface();
+  const int height = std::min(frame->ClientHeight(), surface.Height());
+  QImage picture = QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(),
+                          surface.Height(), surface.Width() * 4, QImage::Format_RGB32)
+                       .copy(0, 0, surface.Width(), height);
+  DrawChildren(client, picture);
+  return picture;
+}
+
+QImage FreshClientPicture(TWndw& w) {
+  TFramePeer* frame = FramePeerOf(&w);
+  if (!frame) return QImage();
+  const TSurface fresh = frame->PaintFresh();
+  const int height = std::min(frame->ClientHeight(), fresh.Height());
+  QImage picture = QImage(reinterpret_cast<const uchar*>(fresh.Data()), fresh.Width(),
+                          fresh.Height(), fresh.Width() * 4, QImage::Format_RGB32)
+                       .copy(0, 0, fresh.Width(), height);
+  DrawChildren(frame->ClientWidget(), picture);
+  return picture;
+}

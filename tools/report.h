@@ -1,0 +1,15 @@
+// What the driver reports of the running program: one fact per line, and pictures.
+#pragma once
+
+#include <QImage>
+
+#include <string>
+
+class TWndw;
+
+// The facts, NAME<TAB>VALUE per line, in UTF-8.
+std::string ReportFacts(TWndw& window);
+// The client area as the screen shows it, child windows included.
+QImage ClientPicture(TWndw& window);
+// The same state painted afresh over the whole client area, child windows included.
+QImage FreshClientPicture(TWndw& window);

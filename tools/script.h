@@ -1,0 +1,19 @@
+// The driver's script: one input event per line.
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+struct TScriptEvent {
+  enum Kind { Left, Right, Double, Key, Menu, Close, Move, Dialog, Escape };
+  Kind What;
+  int X = 0; // client point (mouse), screen point (move), control id (dialog)
+  int Y = 0;
+  std::string Text; // the keys of `key`, the item text of `menu`
+  int Line = 0;     // line number in the script
+};
+
+// Parses the whole script. On an unknown or malformed line returns false with a message
+// that names the line.
+bool ParseScript(std::istream& in, std::vector<TScriptEvent>& events, std::string& error);

@@ -1,0 +1,306 @@
+// vernalux-script: runs the real program on Qt's offscreen platform, feeds it input events
+// from a script through the path a user's input takes, and reports what it shows.
+//
+//   vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]
+#include "app/wndw.h"
+#include "platform/application.h"
+#include "platform/qt_peer.h"
+#include "tools/report.h"
+#include "tools/script.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct TDriverOptions {
+  int ScreenWidth = 1024;
+  int ScreenHeight = 768;
+  std::string Png;
+  std::string FreshPng;
+  std::string Script;
+};
+
+TDriverOptions Driver;
+std::vector<TScriptEvent> Events;
+std::size_t NextEvent = 0;
+bool Reported = false;
+// What the program showed just before its main window was closed.
+std::optional<std::string> FactsAtClose;
+QImage PictureAtClose;
+QImage FreshPictureAtClose;
+
+[[noreturn]] void Usage(const std::string& why) {
+  std::cerr << "vernalux-script: " << why << "\n"
+            << "usage: vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]\n";
+  std::exit(2);
+}
+
+[[noreturn]] void Stop(const TScriptEvent& event, const std::string& why) {
+  std::cerr << "vernalux-script: line " << event.Line << ": " << why << "\n";
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
+TDriverOptions ParseArguments(int argc, char** argv) {
+  TDriverOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) Usage(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--screen") {
+      const std::string size = value();
+      int w = 0, h = 0;
+      char x = 0, extra = 0;
+      if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 ||
+          (x != 'x' && x != 'X') || w < 1 || h < 1 || w > 16384 || h > 16384)
+        Usage("--screen takes WIDTHxHEIGHT, e.g. 1024x768");
+      options.ScreenWidth = w;
+      options.ScreenHeight = h;
+    } else if (arg == "--png") {
+      options.Png = value();
+    } else if (arg == "--fresh-png") {
+      options.FreshPng = value();
+    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+      Usage("unknown option " + arg);
+    } else if (options.Script.empty()) {
+      options.Script = arg;
+    } else {
+      Usage("only one script may be given");
+    }
+  }
+  return options;
+}
+
+TWndw* MainWindow() {
+  TApplication* app = TApplication::Current();
+  return app ? dynamic_cast<TWndw*>(app->GetMainWindow()) : nullptr;
+}
+
+void SavePicture(const QImage& picture, const std::string& file) {
+  if (file.empty()) return;
+  if (picture.isNull() || !picture.save(QString::fromStdString(file), "PNG"))
+    std::cerr << "vernalux-script: cannot write " << file << "\n";
+}
+
+// Lets the program finish what the last event started (deferred paints, window changes).
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+// Prints the facts and writes the pictures, once.
+void Report() {
+  if (Reported) return;
+  Reported = true;
+  TWndw* window = MainWindow();
+  if (window && window->GetHandle()) {
+    std::cout << ReportFacts(*window);
+    SavePicture(ClientPicture(*window), Driver.Png);
+    SavePicture(FreshClientPicture(*window), Driver.FreshPng);
+  } else if (FactsAtClose) {
+    std::cout << *FactsAtClose;
+    SavePicture(PictureAtClose, Driver.Png);
+    SavePicture(FreshPictureAtClose, Driver.FreshPng);
+  }
+  std::cout.flush();
+}
+
+QWidget* ClientWidget(const TScriptEvent& event) {
+  TWndw* window = MainWindow();
+  if (!window || !window->GetPeer()) Stop(event, "the main window is not open");
+  return window->GetPeer()->ClientWidget();
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos) {
+  const Qt::MouseButtons held =
+      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+void Click(QWidget* target, Qt::MouseButton button, QPoint pos) {
+  SendMouse(target, QEvent::MouseButtonPress, button, pos);
+  SendMouse(target, QEvent::MouseButtonRelease, button, pos);
+}
+
+void SendKey(QWidget* target, const QKeyCombination& combination) {
+  const QString text = combination.keyboardModifiers() & ~Qt::ShiftModifier
+                           ? QString()
+                           : QKeySequence(combination.key()).toString().left(1);
+  QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers(), text);
+  QApplication::sendEvent(target, &release);
+}
+
+QString WithoutMnemonic(QString text) {
+  return text.remove(QLatin1Char('&'));
+}
+
+// Chooses a menu item as a user would: a click on the menu bar, and for an item of a
+// drop-down a click on the item in the opened menu.
+void ChooseMenuItem(const TScriptEvent& event) {
+  TWndw* window = MainWindow();
+  TFramePeer* frame = window ? FramePeerOf(window) : nullptr;
+  QMenuBar* bar = frame ? frame->MenuBar() : nullptr;
+  if (!bar) Stop(event, "the main window has no menu");
+  const QString wanted = QString::fromStdString(event.Text);
+  for (QAction* action : bar->actions()) {
+    if (!action->menu() && WithoutMnemonic(action->text()) == wanted) {
+      Click(bar, Qt::LeftButton, bar->actionGeometry(action).center());
+      return;
+    }
+  }
+  for (QAction* top : bar->actions()) {
+    QMenu* menu = top->menu();
+    if (!menu) continue;
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator() || WithoutMnemonic(item->text()) != wanted) continue;
+      Click(bar, Qt::LeftButton, bar->actionGeometry(top).center());
+      Settle();
+      if (!menu->isVisible()) Stop(event, "the menu did not open");
+      Click(menu, Qt::LeftButton, menu->actionGeometry(item).center());
+      return;
+    }
+  }
+  Stop(event, "no menu item " + event.Text);
+}
+
+QWidget* ModalWindow(const TScriptEvent& event) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) Stop(event, "no modal window is open");
+  return modal;
+}
+
+void Deliver(const TScriptEvent& event) {
+  switch (event.What) {
+  case TScriptEvent::Left:
+    Click(ClientWidget(event), Qt::LeftButton, {event.X, event.Y});
+    break;
+  case TScriptEvent::Right:
+    Click(ClientWidget(event), Qt::RightButton, {event.X, event.Y});
+    break;
+  case TScriptEvent::Double: {
+    QWidget* client = ClientWidget(event);
+    const QPoint pos(event.X, event.Y);
+    SendMouse(client, QEvent::MouseButtonPress, Qt::LeftButton, pos);
+    SendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
+    SendMouse(client, QEvent::MouseButtonDblClick, Qt::LeftButton, pos);
+    SendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
+    break;
+  }
+  case TScriptEvent::Key: {
+    const QKeySequence keys = QKeySequence::fromString(QString::fromStdString(event.Text));
+    if (keys.isEmpty() || keys[0].key() == Qt::Key_unknown)
+      Stop(event, "unknown keys " + event.Text);
+    QWidget* client = ClientWidget(event);
+    QWidget* target = client->window()->focusWidget() ? client->window()->focusWidget() : client;
+    SendKey(target, keys[0]);
+    break;
+  }
+  case TScriptEvent::Menu:
+    ChooseMenuItem(event);
+    break;
+  case TScriptEvent::Close: {
+    TWndw* window = MainWindow();
+    if (!window || !window->GetPeer()) Stop(event, "the main window is not open");
+    FactsAtClose = ReportFacts(*window);
+    PictureAtClose = ClientPicture(*window);
+    if (!Driver.FreshPng.empty()) FreshPictureAtClose = FreshClientPicture(*window);
+    window->GetPeer()->Widget()->close();
+    break;
+  }
+  case TScriptEvent::Move:
+    ClientWidget(event)->window()->move(event.X, event.Y);
+    break;
+  case TScriptEvent::Dialog: {
+    QWidget* modal = ModalWindow(event);
+    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+      if (button->property("controlId").toInt() != event.X) continue;
+      if (!button->isEnabled() || !button->isVisible())
+        Stop(event, "control " + std::to_string(event.X) + " cannot be clicked");
+      Click(button, Qt::LeftButton, button->rect().center());
+      return;
+    }
+    Stop(event, "the modal window has no control " + std::to_string(event.X));
+  }
+  case TScriptEvent::Escape: {
+    QWidget* modal = ModalWindow(event);
+    SendKey(modal->focusWidget() ? modal->focusWidget() : modal, QKeyCombination(Qt::Key_Escape));
+    break;
+  }
+  }
+}
+
+// Runs the script one event at a time from the event loop, so that events keep coming while
+// a modal window runs its own loop.
+void Step() {
+  Settle();
+  if (NextEvent >= Events.size() || !MainWindow() || !MainWindow()->GetHandle()) {
+    if (MainWindow() && MainWindow()->GetHandle()) {
+      // The script is over and the program still runs: report and leave it as it is, without
+      // ending it (ending it would save its settings, which the user did not ask for).
+      Report();
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    return;
+  }
+  const TScriptEvent event = Events[NextEvent++];
+  QTimer::singleShot(0, qApp, Step);
+  Deliver(event);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  Driver = ParseArguments(argc, argv);
+  std::string error;
+  bool parsed = false;
+  if (Driver.Script.empty() || Driver.Script == "-") {
+    parsed = ParseScript(std::cin, Events, error);
+  } else {
+    std::ifstream in(Driver.Script);
+    if (!in) Usage("cannot read " + Driver.Script);
+    parsed = ParseScript(in, Events, error);
+  }
+  if (!parsed) {
+    std::cerr << "vernalux-script: " << error << "\n";
+    return 2;
+  }
+
+  TPlatformOptions platform;
+  platform.PlatformName = "offscreen";
+  platform.ScreenWidth = Driver.ScreenWidth;
+  platform.ScreenHeight = Driver.ScreenHeight;
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  StartPlatform(qtArgc, qtArgv, platform);
+
+  // The program's Exit ends the process from inside a command: report on the way out.
+  std::atexit(Report);
+  QTimer::singleShot(0, qApp, Step);
+  const int status = ProgramMain(0, nullptr);
+  Report();
+  std::fflush(stdout);
+  std::_Exit(status);
+}
