@@ -72,6 +72,14 @@ class TAcceleratorFilter : public QObject {
   }
 };
 
+// Qt's own notes that say nothing to the user of this program are dropped.
+void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  static const char* const Noise[] = {"XDG_RUNTIME_DIR not set", "propagateSizeHints"};
+  for (const char* noise : Noise)
+    if (message.contains(QLatin1String(noise))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 std::string OffscreenConfig(int width, int height) {
   return "{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
          "\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
@@ -97,6 +105,7 @@ void StartPlatform(int& argc, char** argv, const TPlatformOptions& options) {
   } else if (options.PlatformName) {
     setenv("QT_QPA_PLATFORM", options.PlatformName, 1);
   }
+  qInstallMessageHandler(FilterMessages);
   QtApplication = new QApplication(argc, argv);
   if (!configPath.empty()) std::remove(configPath.c_str());
   QApplication::setQuitOnLastWindowClosed(false);

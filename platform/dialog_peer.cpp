@@ -76,6 +76,8 @@ TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, 
     if (!(Template.Style & WS_CAPTION)) flags |= Qt::FramelessWindowHint;
   }
   Dialog = new TDialogWidget(*this, parentWidget, flags);
+  // A dialog is a window of its own unless it is told otherwise.
+  if (child) Dialog->setWindowFlags(Qt::Widget);
   Dialog->setProperty(TemplateIdProperty, Template.Id);
   Dialog->setModal(modal);
   ApplyDialogLook(Dialog);

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -204,7 +205,16 @@ void TFramePeer::SetPos(int x, int y, int w, int h, uint flags) {
     }
     LayoutChildren();
   }
-  if (!(flags & SWP_NOMOVE)) Frame->move(x, y);
+  if (!(flags & SWP_NOMOVE)) MoveFrame(QPoint(x, y));
+}
+
+void TFramePeer::MoveFrame(QPoint topLeft) {
+  // The position is that of the outer frame, caption included, as the window manager draws it.
+  FramePosition = topLeft;
+  if (QWindow* window = Frame->windowHandle(); window && Frame->isVisible())
+    window->setFramePosition(topLeft);
+  else
+    Frame->move(topLeft);
 }
 
 void TFramePeer::SetText(const std::string& text) {
@@ -213,6 +223,7 @@ void TFramePeer::SetText(const std::string& text) {
 
 void TFramePeer::Show() {
   Frame->show();
+  MoveFrame(FramePosition);
   PostPaint();
 }
 

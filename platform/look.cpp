@@ -32,7 +32,7 @@ QPalette ClassicPalette() {
 
 QFont DialogFont() {
   QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(11);
+  font.setPixelSize(10);
   font.setHintingPreference(QFont::PreferFullHinting);
   font.setStyleStrategy(QFont::NoSubpixelAntialias);
   return font;

@@ -129,6 +129,7 @@ class TFramePeer : public TWindowPeer {
  private:
   void BuildMenu(int menuResId);
   void PostPaint();
+  void MoveFrame(QPoint topLeft);
 
   TFrameWidget* Frame;
   QMenuBar* Bar = nullptr;
@@ -140,6 +141,7 @@ class TFramePeer : public TWindowPeer {
   bool Painting = false;
   int OuterW = 0;
   int OuterH = 0;
+  QPoint FramePosition;
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true); // for deferred calls
 };
 

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Vernalux needs (those that are missing) and builds it in build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  g++ cmake ninja-build                       # the tool chain
+  qt6-base-dev                                # Qt 6 Widgets and Test, with the xcb and offscreen platforms
+  libgtest-dev libbenchmark-dev               # tests and benchmarks
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2   # the faces the program draws with
+  xvfb openbox xdotool wmctrl imagemagick x11-utils  # the end-to-end test under a real X server
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
