@@ -54,18 +54,16 @@ class TAcceleratorFilter : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(object);
-    TApplication* app = TApplication::Current();
-    if (!widget || !app || !app->GetMainWindow()) return false;
-    TFrameWindow* frame = app->GetMainWindow();
-    TWindowPeer* peer = frame->GetPeer();
-    if (!peer || widget->window() != peer->Widget()) return false;
-    const TAcceleratorTable* table = FindAcceleratorTable(frame->GetAcceleratorTable());
+    TFramePeer* peer = widget ? FramePeerOfWidget(widget->window()) : nullptr;
+    if (!peer) return false;
+    TWindow& frame = peer->Owner;
+    const TAcceleratorTable* table = FindAcceleratorTable(frame.GetAcceleratorTable());
     std::uint16_t key = 0;
     uint8 flags = 0;
     if (!table || !VirtualKey(static_cast<QKeyEvent*>(event), key, flags)) return false;
     for (const TAccelerator& entry : table->Entries) {
       if (entry.Key != key || (entry.Flags | FVIRTKEY) != flags) continue;
-      frame->Dispatch({WM_COMMAND, entry.Command, 0, {}});
+      frame.Dispatch({WM_COMMAND, entry.Command, 0, {}});
       return true;
     }
     return false;

@@ -74,6 +74,7 @@ void TDC::FillRectClipped(const TRect& rect, uint32 pixel) {
   for (const TRect& r : Clip.GetRects()) {
     int l = std::max(rect.left, r.left), t = std::max(rect.top, r.top);
     int rr = std::min(rect.right, r.right), b = std::min(rect.bottom, r.bottom);
+    if (l >= rr) continue;
     for (int y = t; y < b; ++y) std::fill(Surface.Row(y) + l, Surface.Row(y) + rr, pixel);
   }
 }

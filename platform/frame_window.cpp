@@ -46,6 +46,12 @@ QIcon IconOf(int iconResId) {
   return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
+// Every frame on the screen, to find a frame from its widget.
+std::vector<TFramePeer*>& Frames() {
+  static std::vector<TFramePeer*> frames;
+  return frames;
+}
+
 int ScreenHeight() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().height() : 768;
@@ -129,9 +135,11 @@ TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
   Pending.Add(Surface.Bounds());
   PendingErase = true;
   SetPos(a.X, a.Y, a.W, a.H, 0);
+  Frames().push_back(this);
 }
 
 TFramePeer::~TFramePeer() {
+  Frames().erase(std::remove(Frames().begin(), Frames().end(), this), Frames().end());
   Frame->hide();
   Frame->deleteLater();
 }
@@ -291,6 +299,12 @@ void TFramePeer::Close() {
   const bool isMain = app && app->GetMainWindow() == &Owner;
   Owner.Destroy();
   if (isMain) QCoreApplication::exit(0);
+}
+
+TFramePeer* FramePeerOfWidget(const QWidget* topLevel) {
+  for (TFramePeer* frame : Frames())
+    if (frame->Widget() == topLevel) return frame;
+  return nullptr;
 }
 
 TFramePeer* FramePeerOf(const TWindow* window) {

@@ -147,6 +147,8 @@ class TFramePeer : public TWindowPeer {
 
 // The frame peer of a window, or null.
 TFramePeer* FramePeerOf(const TWindow* window);
+// The frame peer whose top-level widget this is, or null.
+TFramePeer* FramePeerOfWidget(const QWidget* topLevel);
 
 // The dialog unit conversion of the dialog font: 6 x 13 pixels per 4 x 8 units.
 int DialogUnitsToPixelsX(int units);

@@ -38,10 +38,9 @@ TDriverOptions Driver;
 std::vector<TScriptEvent> Events;
 std::size_t NextEvent = 0;
 bool Reported = false;
-// What the program showed just before its main window was closed.
-std::optional<std::string> FactsAtClose;
-QImage PictureAtClose;
-QImage FreshPictureAtClose;
+// What the program showed just before an event that may end it (a key, a menu item, the close
+// control); its pictures are written at that moment.
+std::optional<std::string> FactsAtEnd;
 
 [[noreturn]] void Usage(const std::string& why) {
   std::cerr << "vernalux-script: " << why << "\n"
@@ -106,21 +105,29 @@ void Settle() {
   }
 }
 
-// Prints the facts and writes the pictures, once.
+// Takes down what the program shows now, in case the next event ends it.
+void Snapshot(TWndw& window) {
+  FactsAtEnd = ReportFacts(window);
+  SavePicture(ClientPicture(window), Driver.Png);
+  SavePicture(FreshClientPicture(window), Driver.FreshPng);
+}
+
+// Prints the facts and writes the pictures, once, while the program still runs.
 void Report() {
   if (Reported) return;
   Reported = true;
-  TWndw* window = MainWindow();
-  if (window && window->GetHandle()) {
-    std::cout << ReportFacts(*window);
-    SavePicture(ClientPicture(*window), Driver.Png);
-    SavePicture(FreshClientPicture(*window), Driver.FreshPng);
-  } else if (FactsAtClose) {
-    std::cout << *FactsAtClose;
-    SavePicture(PictureAtClose, Driver.Png);
-    SavePicture(FreshPictureAtClose, Driver.FreshPng);
-  }
-  std::cout.flush();
+  if (TWndw* window = MainWindow(); window && window->GetHandle()) Snapshot(*window);
+  if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), stdout);
+  std::fflush(stdout);
+}
+
+// The program ended itself (Exit): by now the window system may be gone, so only what was
+// taken down before the last event is printed.
+void ReportAtExit() {
+  if (Reported) return;
+  Reported = true;
+  if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), stdout);
+  std::fflush(stdout);
 }
 
 QWidget* ClientWidget(const TScriptEvent& event) {
@@ -223,9 +230,6 @@ void Deliver(const TScriptEvent& event) {
   case TScriptEvent::Close: {
     TWndw* window = MainWindow();
     if (!window || !window->GetPeer()) Stop(event, "the main window is not open");
-    FactsAtClose = ReportFacts(*window);
-    PictureAtClose = ClientPicture(*window);
-    if (!Driver.FreshPng.empty()) FreshPictureAtClose = FreshClientPicture(*window);
     window->GetPeer()->Widget()->close();
     break;
   }
@@ -260,12 +264,14 @@ void Step() {
       // The script is over and the program still runs: report and leave it as it is, without
       // ending it (ending it would save its settings, which the user did not ask for).
       Report();
-      std::fflush(stdout);
       std::_Exit(0);
     }
     return;
   }
   const TScriptEvent event = Events[NextEvent++];
+  const bool mayEnd = event.What == TScriptEvent::Key || event.What == TScriptEvent::Menu ||
+                      event.What == TScriptEvent::Close;
+  if (mayEnd) Snapshot(*MainWindow());
   QTimer::singleShot(0, qApp, Step);
   Deliver(event);
 }
@@ -297,10 +303,9 @@ int main(int argc, char** argv) {
   StartPlatform(qtArgc, qtArgv, platform);
 
   // The program's Exit ends the process from inside a command: report on the way out.
-  std::atexit(Report);
+  std::atexit(ReportAtExit);
   QTimer::singleShot(0, qApp, Step);
   const int status = ProgramMain(0, nullptr);
-  Report();
-  std::fflush(stdout);
+  ReportAtExit();
   std::_Exit(status);
 }

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 
-std::unique_ptr<TWndw> MakeRuleWindow() {
+#include <cstdio>
+
+std::unique_ptr<TWndw> MakeRuleWindow(TStoredSettings stored) {
+  if (stored == TStoredSettings::Remove) std::remove("norix.cfg");
   return std::make_unique<TWndw>(nullptr, " Vernalux");
 }
 
-std::unique_ptr<TWndw> MakeShownRuleWindow() {
-  auto window = MakeRuleWindow();
+std::unique_ptr<TWndw> MakeShownRuleWindow(TStoredSettings stored) {
+  auto window = MakeRuleWindow(stored);
   window->Create();
   QApplication::processEvents();
   return window;

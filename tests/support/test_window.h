@@ -5,12 +5,16 @@
 
 #include <memory>
 
+// Whether a settings file left in the current directory by an earlier window is removed
+// before construction (the usual case) or applied, as at a real start.
+enum class TStoredSettings { Remove, Apply };
+
 // A main window object as its constructor leaves it, without a screen object: its fields can
 // be set and its operations called directly.
-std::unique_ptr<TWndw> MakeRuleWindow();
+std::unique_ptr<TWndw> MakeRuleWindow(TStoredSettings stored = TStoredSettings::Remove);
 
 // A main window that is created and shown, with its first paint done.
-std::unique_ptr<TWndw> MakeShownRuleWindow();
+std::unique_ptr<TWndw> MakeShownRuleWindow(TStoredSettings stored = TStoredSettings::Remove);
 
 // Sets the geometry fields as the constructor would for another screen width.
 void SetScreenWidth(TWndw& window, int screenWidth);

@@ -1,0 +1,251 @@
+// The main window: its construction, menu, keys, view commands and first paint.
+#include "platform/qt_peer.h"
+#include "resources/resource_ids.h"
+#include "support/test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+constexpr uint32 Grey = 0xFFC0C0C0u;
+constexpr uint32 Black = 0xFF000000u;
+constexpr uint32 DarkMagenta = 0xFF800080u;
+
+uint32 Pixel(TWndw& window, int x, int y) {
+  return FramePeerOf(&window)->GetSurface().Pixel(x, y);
+}
+
+int OpenWindows(int templateId) {
+  int count = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->property("templateId").toInt() == templateId) ++count;
+  return count;
+}
+
+void CloseReferenceWindows() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->property("templateId").toInt() >= IDD_LEGEND) w->close();
+  QApplication::processEvents();
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetOptions(); }
+  void TearDown() override {
+    CloseReferenceWindows();
+    ResetOptions();
+  }
+};
+
+TEST_F(MainWindowTest, ConstructionSetsTheRuleGeometryForTheScreen) {
+  auto w = MakeRuleWindow();
+  EXPECT_EQ(w->ScaleLength, 984);
+  EXPECT_EQ(w->RightEnd, 1004);
+  const std::pair<int TWndw::*, int> rows[] = {
+      {&TWndw::RowK,             23 },
+      {&TWndw::RowA,             43 },
+      {&TWndw::RowB,             45 },
+      {&TWndw::RowBI,            65 },
+      {&TWndw::RowCI,            101},
+      {&TWndw::RowC,             121},
+      {&TWndw::RowD,             123},
+      {&TWndw::RowL,             145},
+      {&TWndw::RowS,             181},
+      {&TWndw::RowST,            201},
+      {&TWndw::RowT,             221},
+      {&TWndw::CursorTop,        15 },
+      {&TWndw::CursorBottom,     151},
+      {&TWndw::CursorBottomTrig, 221},
+  };
+  for (const auto& [field, value] : rows) EXPECT_EQ((*w).*field, value);
+  EXPECT_EQ(w->CursorX, 0);
+  EXPECT_EQ(w->PrevStripIndexX, 20);
+  EXPECT_EQ(w->StripIndexX, 20);
+  EXPECT_TRUE(w->LeftIndexMode);
+  EXPECT_TRUE(w->FirstPaint);
+  EXPECT_EQ(w->BackColor, TColor::LtGray);
+  EXPECT_STREQ(w->Labels.Text(8, 0), "no number");
+  EXPECT_STREQ(w->Labels.Text(6, 1), "2\xB3\xB0");
+  EXPECT_EQ(w->Attr.W, 1024);
+  EXPECT_EQ(w->Attr.X, 0);
+  EXPECT_EQ(w->Attr.Y, 0);
+  EXPECT_EQ(w->Attr.Style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0u);
+}
+
+TEST_F(MainWindowTest, TheMenuBarHoldsFourCommandsAndTheHelpMenu) {
+  auto w = MakeShownRuleWindow();
+  QMenuBar* bar = FramePeerOf(w.get())->MenuBar();
+  ASSERT_NE(bar, nullptr);
+  QStringList top;
+  for (QAction* a : bar->actions()) top << a->text();
+  EXPECT_EQ(top, (QStringList{"E&xit", "&Preferences", "&Values", "&Circles", "&Help"}));
+  QMenu* help = bar->actions().back()->menu();
+  ASSERT_NE(help, nullptr);
+  QStringList items;
+  for (QAction* a : help->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(items, (QStringList{"&Help", "-", "&Legend", "Table &M", "Table &P", "-", "&About"}));
+  for (QAction* a : bar->actions()) EXPECT_FALSE(a->isCheckable());
+}
+
+TEST_F(MainWindowTest, TheFirstPaintDrawsTheFrameOfTheRuleAndOpensOneLegend) {
+  auto w = MakeShownRuleWindow();
+  EXPECT_FALSE(w->FirstPaint);
+  EXPECT_EQ(OpenWindows(IDD_LEGEND), 1);
+  // Background from the top left to y 340; the surface below was only erased.
+  EXPECT_EQ(Pixel(*w, 0, 0), Grey);
+  EXPECT_EQ(Pixel(*w, 1017, 340), Grey);
+  EXPECT_EQ(Pixel(*w, 500, 341), 0xFFFFFFFFu);
+  // The cursor lies over the index line at x 20, from y 15 to 220.
+  for (int y = 15; y <= 220; ++y) EXPECT_EQ(Pixel(*w, 20, y), Black) << y;
+  EXPECT_EQ(Pixel(*w, 20, 14), Grey);
+  EXPECT_EQ(Pixel(*w, 20, 221), Grey);
+  EXPECT_EQ(w->CursorX, 20);
+  EXPECT_EQ(w->PrevStripIndexX, 20);
+  // A later paint opens no further Legend.
+  w->InvalidateRect(TRect(0, 0, 1024, 400), true);
+  w->UpdateWindow();
+  EXPECT_EQ(OpenWindows(IDD_LEGEND), 1);
+}
+
+TEST_F(MainWindowTest, TheIndexLineAndTheCursorStandApart) {
+  auto w = MakeShownRuleWindow();
+  w->StripOffset = 100;
+  w->StripIndexX = 120;
+  w->CursorOffset = 300;
+  w->TrigShown = false;
+  const TSurface fresh = FramePeerOf(w.get())->PaintFresh();
+  for (int y = 15; y <= 150; ++y) {
+    EXPECT_EQ(fresh.Pixel(120, y), DarkMagenta) << y;
+    EXPECT_EQ(fresh.Pixel(320, y), Black) << y;
+  }
+  EXPECT_EQ(fresh.Pixel(120, 151), Grey);
+  EXPECT_EQ(fresh.Pixel(320, 151), Grey);
+  EXPECT_EQ(w->PrevStripIndexX, 120);
+  EXPECT_EQ(w->CursorX, 320);
+}
+
+// The cells of the scale names and the colour of their letters.
+struct TNameCase {
+  int x, y;   // top left of the cell
+  uint32 Ink; // the colour of the name's letters
+  bool TrigOnly;
+};
+
+TEST_F(MainWindowTest, ScaleNamesStandInTheirCellsInTheirColours) {
+  const TNameCase names[] = {
+      {3, 171, Black,       true },
+      {3, 191, Black,       true },
+      {3, 211, Black,       true },
+      {3, 33,  0xFF000080u, false},
+      {3, 123, 0xFF000080u, false},
+      {3, 13,  0xFF008000u, false},
+      {3, 145, 0xFF008000u, false},
+      {3, 90,  0xFFFF0000u, false},
+      {3, 63,  0xFFFF0000u, false},
+      {3, 111, DarkMagenta, false},
+      {3, 45,  DarkMagenta, false},
+  };
+  auto w = MakeShownRuleWindow();
+  for (bool trig : {true, false}) {
+    w->TrigShown = trig;
+    const TSurface fresh = FramePeerOf(w.get())->PaintFresh();
+    for (const TNameCase& name : names) {
+      int ink = 0, other = 0;
+      for (int y = name.y; y < name.y + 12; ++y)
+        for (int x = name.x; x < name.x + 12; ++x) {
+          const uint32 p = fresh.Pixel(x, y);
+          if (p == name.Ink)
+            ++ink;
+          else if (p != Grey)
+            ++other;
+        }
+      const bool shown = trig || !name.TrigOnly;
+      EXPECT_EQ(ink > 0, shown) << "name at y " << name.y << (trig ? " with" : " without")
+                                << " the circles";
+      EXPECT_EQ(other, 0) << "name at y " << name.y;
+    }
+  }
+}
+
+TEST_F(MainWindowTest, InRightIndexModeTheStripNamesMoveToTheRightMargin) {
+  auto w = MakeShownRuleWindow();
+  w->LeftIndexMode = false;
+  const TSurface fresh = FramePeerOf(w.get())->PaintFresh();
+  auto inkIn = [&](int x0, int y0, uint32 ink) {
+    int n = 0;
+    for (int y = y0; y < y0 + 12; ++y)
+      for (int x = x0; x < x0 + 12; ++x) n += fresh.Pixel(x, y) == ink;
+    return n;
+  };
+  EXPECT_GT(inkIn(1006, 90, 0xFFFF0000u), 0) << "CI at RightEnd + 2";
+  EXPECT_GT(inkIn(1006, 111, DarkMagenta), 0) << "C at RightEnd + 2";
+  EXPECT_EQ(inkIn(3, 90, 0xFFFF0000u), 0) << "no CI at the left";
+  EXPECT_GT(inkIn(3, 13, 0xFF008000u), 0) << "K stays at the left";
+}
+
+TEST_F(MainWindowTest, ValuesAndCirclesFlipTheirFlagAndInvalidateTheLowerBand) {
+  auto w = MakeShownRuleWindow();
+  TFramePeer* frame = FramePeerOf(w.get());
+  const std::pair<const char*, void (TWndw::*)()> commands[] = {
+      {"Values",  &TWndw::CmValues },
+      {"Circles", &TWndw::CmCircles}
+  };
+  for (const auto& [name, command] : commands) {
+    const bool valuesBefore = w->ValuesShown, trigBefore = w->TrigShown;
+    const int cursorX = w->CursorX;
+    ((*w).*command)();
+    EXPECT_NE(w->ValuesShown != valuesBefore, w->TrigShown != trigBefore) << name;
+    // The band from RowL to the bottom of the screen, clipped to the client's surface.
+    const TRegion& update = frame->GetUpdateRegion();
+    EXPECT_EQ(update.Bounds(), TRect(0, 145, frame->GetSurface().Width(), 768)) << name;
+    EXPECT_TRUE(update.Contains(0, 145) && !update.Contains(0, 144)) << name;
+    EXPECT_EQ(w->CursorX, cursorX) << name << " repaints nothing by itself";
+    ((*w).*command)();
+    EXPECT_EQ(w->ValuesShown, valuesBefore) << name << " twice returns";
+    EXPECT_EQ(w->TrigShown, trigBefore) << name << " twice returns";
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->GetUpdateRegion().IsEmpty()) << "the next paint redraws the band";
+  }
+}
+
+TEST_F(MainWindowTest, AcceleratorKeysBecomeCommands) {
+  auto w = MakeShownRuleWindow();
+  CloseReferenceWindows();
+  QWidget* client = w->GetPeer()->ClientWidget();
+  const std::pair<Qt::Key, int> keys[] = {
+      {Qt::Key_L, IDD_LEGEND},
+      {Qt::Key_M, IDD_TABLEM},
+      {Qt::Key_P, IDD_TABLEP}
+  };
+  for (const auto& [key, templateId] : keys) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier, QString());
+    QApplication::sendEvent(client, &press);
+    QApplication::processEvents();
+    EXPECT_EQ(OpenWindows(templateId), 1) << "Shift+" << char('A' + (key - Qt::Key_A));
+  }
+  // Without Shift the letters are no command.
+  QKeyEvent plain(QEvent::KeyPress, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
+  QApplication::sendEvent(client, &plain);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenWindows(IDD_LEGEND), 1);
+}
+
+TEST_F(MainWindowTest, TheWindowIsAsWideAsTheScreenAndHasNoMaximizeBox) {
+  auto w = MakeShownRuleWindow();
+  const TRect outer = w->GetWindowRect();
+  EXPECT_EQ(outer.left, 0);
+  EXPECT_EQ(outer.top, 0);
+  EXPECT_EQ(outer.Width(), 1024);
+  EXPECT_EQ(outer.Height(), 341);
+  QWidget* frame = w->GetPeer()->Widget();
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(frame->minimumSize(), frame->maximumSize()) << "not resizable";
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// The eighteen readings of the values panel, computed from the rule's state and the options.
+#include "support/test_window.h"
+
+#include "app/options.h"
+#include "readings/reading_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+enum class TMode { Nearest, Up, Down };
+enum class TAngleForm { DecimalDegrees, Minutes, Seconds };
+
+struct TChoice {
+  int inputDecimals;
+  int outputDecimals;
+  TMode mode;
+  TAngleForm form;
+};
+
+constexpr TChoice StartUp = {2, 2, TMode::Nearest, TAngleForm::Minutes};
+
+void Choose(const TChoice& choice) {
+  for (int i = 0; i < OptionCount; ++i) Options[i] = 0;
+  Options[choice.inputDecimals - 1] = 1;
+  Options[4 + choice.outputDecimals - 1] = 1;
+  Options[8 + int(choice.mode)] = 1;
+  Options[11] = choice.form != TAngleForm::DecimalDegrees;
+  Options[12] = choice.form == TAngleForm::Seconds;
+}
+
+struct TState {
+  bool leftIndex;
+  int strip;
+  int cursor;
+};
+
+// The slots in order: A', B, C, D', A' * B, C * D', K', L', S', ST', T', K, CI, BI, L, S, ST, T.
+using TTexts = std::array<const char*, ReadingCount>;
+
+constexpr int StripSlots[] = {1, 2, 4, 5, 12, 13};
+constexpr bool IsAngleSlot(int slot) {
+  return (slot >= 8 && slot <= 10) || slot >= 15;
+}
+
+const char* const NoNumber = "no number";
+
+class ReadingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetOptions();
+    // No panel: PlaceValuesPanel then only sets the window's height.
+    window->ValuesShown = false;
+  }
+  void TearDown() override { ResetOptions(); }
+
+  void Compute(const TState& state) {
+    window->LeftIndexMode = state.leftIndex;
+    window->StripOffset = state.strip;
+    window->CursorOffset = state.cursor;
+    window->ComputeReadings();
+  }
+
+  std::unique_ptr<TWndw> window = MakeRuleWindow();
+};
+
+// --- The readings of a few settings, every slot. ---
+
+struct TReadingsCase {
+  const char* name;
+  TState state;
+  TChoice choice;
+  TTexts texts;
+};
+
+class ReadingsTable : public ReadingsTest, public ::testing::WithParamInterface<TReadingsCase> {};
+
+TEST_P(ReadingsTable, FillsEverySlot) {
+  const TReadingsCase& c = GetParam();
+  Choose(c.choice);
+  for (auto& slot : ReadingTexts) std::strcpy(slot, "stale");
+  Compute(c.state);
+  for (int slot = 0; slot < ReadingCount; ++slot)
+    EXPECT_STREQ(ReadingTexts[slot], c.texts[slot]) << ReadingLabels[slot];
+}
+
+// In the expected texts \260 is the degree sign, the byte B0.
+const TReadingsCase ReadingsCases[] = {
+  // One added pixel makes every value slightly more than 1, which rounds to 1.
+    {"StartState",
+     {true, 0, 0},
+     StartUp,                                            {"1", "1", "1", "1", "1", "1", "1", "0", "5\26044'", "0\26034'", "5\26043'", "1", "1", "1",
+      "0", "5\26044'", "0\26034'", "5\26043'"}                                               },
+ // The stock group comes from P = C * D' = 3.02, not from D at the cursor (3.01).
+    {"LeftIndex",
+     {true, 295, 470},
+     StartUp,                                            {"4", "2.28", "1.51", "2", "9.12", "3.02", "8", "0.3", "11\26032'", "1\2609'", "11\26019'",
+      "27.54", "0.66", "0.44", "0.48", "17\26035'", "1\26044'", "16\26048'"}                 },
+ // The cursor left of the index: the stock group comes from D at the cursor, 1.27.
+    {"LeftIndexCursorOffStrip",
+     {true, 295, 100},
+     StartUp,                                            {"4", NoNumber, NoNumber, "2", NoNumber, NoNumber, "8", "0.3", "11\26032'", "1\2609'",
+      "11\26019'", "2.05", NoNumber, NoNumber, "0.1", "7\26018'", "0\26044'", "7\26014'"}    },
+ // BI = 10 / 0.64 = 15.625 rounds down: its third digit comes out 4.
+    {"RightIndex",
+     {false, -689, 200},
+     StartUp,                                            {"4", "0.64", "0.8", "2", "2.56", "1.6", "8", "0.3", "11\26032'", "1\2609'", "11\26019'",
+      "4.1", "12.5", "15.62", "0.2", "9\26013'", "0\26055'", "9\2605'"}                      },
+    {"RightIndexCursorOffStrip",
+     {false, -689, 470},
+     StartUp,                                            {"4", NoNumber, NoNumber, "2", NoNumber, NoNumber, "8", "0.3", "11\26032'", "1\2609'",
+      "11\26019'", "27.27", NoNumber, NoNumber, "0.48", "17\26031'", "1\26043'", "16\26045'"}},
+ // C = 10.02 lies above 10: the angles read 10.
+    {"CursorAtRightEnd",
+     {true, 0, 984},
+     StartUp,                                            {"1", "100.4", "10.02", "1", "100.4", "10.02", "1", "0", "5\26044'", "0\26034'", "5\26043'",
+      "1006.01", "0.1", "0.01", "1", "90\2600'", "5\26044'", "45\2600'"}                     },
+ // K' is D' * A' from the rounded square; CI and BI are 10 / C and 10 / B.
+    {"RightIndexAtRightEnd",
+     {false, 0, 0},
+     StartUp,                                            {"100.4", "0.01", "0.1", "10.02", "1", "1", "1006.01", "1", "90\2600'", "5\26044'", "45\2600'",
+      "1", "100", "1000", "0", "5\26044'", "0\26034'", "5\26043'"}                           },
+ // Settings of the rule (D', A', C, B) take the input decimals, results the output ones.
+    {"OneInputFourOutputUp",
+     {true, 295, 470},
+     {1, 4, TMode::Up, TAngleForm::Minutes},
+     {"4", "2.3", "1.5", "2", "9.2", "3", "8", "0.3011", "11\26032'", "1\2609'", "11\26019'", "27",
+      "0.6667", "0.4348", "0.4772", "17\26027'", "1\26043'", "16\26042'"}                                 },
+    {"FourInputOneOutputDown",
+     {true, 295, 470},
+     {4, 1, TMode::Down, TAngleForm::Minutes},
+     {"3.996", "2.2785", "1.5095", "1.999", "9.1", "3", "7.9", "0.3", "11\26030'", "1\2606'",
+      "11\26018'", "27", "0.6", "0.4", "0.4", "17\26024'", "1\26042'", "16\26036'"}                       },
+    {"Seconds",
+     {true, 295, 470},
+     {2, 2, TMode::Nearest, TAngleForm::Seconds},
+     {"4", "2.28", "1.51", "2", "9.12", "3.02", "8", "0.3", "11\26032'23''", "1\2609'0''",
+      "11\26018'36''", "27.54", "0.66", "0.44", "0.48", "17\26034'47''", "1\26043'47''",
+      "16\26048'0''"}                                                                                     },
+    {"DecimalDegrees",
+     {true, 295, 470},
+     {2, 2, TMode::Nearest, TAngleForm::DecimalDegrees},
+     {"4", "2.28", "1.51", "2", "9.12", "3.02", "8", "0.3", "11.54", "1.15", "11.31", "27.54",
+      "0.66", "0.44", "0.48", "17.58", "1.73", "16.8"}                                                    },
+ // With one input decimal B = 0.01 rounds to 0: 10 / B has no value.
+    {"RightIndexBRoundsToZero",
+     {false, 0, 0},
+     {1, 2, TMode::Nearest, TAngleForm::Minutes},
+     {"100", "0", "0.1", "10", "0", "1", "1000", "1", "90\2600'", "5\26044'", "45\2600'", "1",
+      "100", NoNumber, "0", "5\26044'", "0\26034'", "5\26043'"}                                           },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadingsTable, ::testing::ValuesIn(ReadingsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The cursor exactly on the active index counts as on the strip, one pixel beyond does not.
+TEST_F(ReadingsTest, CursorOnTheIndexIsOnTheStrip) {
+  const struct {
+    TState state;
+    bool onStrip;
+  } cases[] = {
+      {{true, 5, 5},     true },
+      {{true, 5, 4},     false},
+      {{false, -5, 979}, true },
+      {{false, -5, 980}, false},
+  };
+  for (const auto& c : cases) {
+    Compute(c.state);
+    for (int slot : StripSlots)
+      EXPECT_EQ(std::strcmp(ReadingTexts[slot], NoNumber) != 0, c.onStrip)
+          << ReadingLabels[slot] << " s=" << c.state.strip << " c=" << c.state.cursor;
+  }
+}
+
+TEST_F(ReadingsTest, EndsByPlacingThePanel) {
+  window->Attr.H = 0;
+  Compute({true, 295, 470});
+  EXPECT_EQ(window->Attr.H, window->RowT + 50); // trigonometric scales shown, no values
+}
+
+// --- What a slot may hold, in every reachable state. ---
+
+bool IsDigit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
+
+// A count of one or two digits (degrees, minutes, seconds) ending at *p; advances p.
+bool ReadCount(const char*& p, int limit) {
+  int value = 0, digits = 0;
+  for (; IsDigit(*p) && digits < 3; ++p, ++digits) value = value * 10 + (*p - '0');
+  return digits >= 1 && digits <= 2 && value <= limit;
+}
+
+// A number as gcvt writes it with 8 significant digits: an optional sign, digits, an optional
+// fraction without trailing zeros, and for very large or small numbers an exponent.
+bool IsNumberText(const char* text) {
+  const char* p = text;
+  if (*p == '-') ++p;
+  const char* digits = p;
+  while (IsDigit(*p)) ++p;
+  if (p == digits) return false;
+  if (*p == '.') {
+    const char* fraction = ++p;
+    while (IsDigit(*p)) ++p;
+    if (p == fraction || p[-1] == '0') return false;
+  }
+  if (*p == 'e') {
+    ++p;
+    if (*p != '+' && *p != '-') return false;
+    ++p;
+    if (!IsDigit(p[0]) || !IsDigit(p[1])) return false;
+    p += 2;
+  }
+  return *p == '\0';
+}
+
+bool IsAngleText(const char* text, TAngleForm form) {
+  if (form == TAngleForm::DecimalDegrees) {
+    return IsNumberText(text) && std::strchr(text, 'e') == nullptr && text[0] != '-' &&
+           std::atof(text) <= 90;
+  }
+  const char* p = text;
+  if (!ReadCount(p, 90) || *p++ != '\xB0' || !ReadCount(p, 60) || *p++ != '\'') return false;
+  if (form == TAngleForm::Seconds && (!ReadCount(p, 59) || *p++ != '\'' || *p++ != '\''))
+    return false;
+  return *p == '\0';
+}
+
+// Every slot holds at most ten characters: "no number", a number, or an angle in the chosen
+// form; the strip slots are "no number" exactly when the cursor is off the strip.
+::testing::AssertionResult HoldsReadings(const TWndw& window, TAngleForm form) {
+  const long long strip = window.StripOffset;
+  const bool onStrip = window.LeftIndexMode ? window.CursorOffset >= strip
+                                            : window.CursorOffset <= strip + window.ScaleLength;
+  for (int slot = 0; slot < ReadingCount; ++slot) {
+    const char* text = ReadingTexts[slot];
+    const bool noNumber = std::strcmp(text, NoNumber) == 0;
+    const bool valid =
+        std::strlen(text) <= 10 &&
+        (noNumber || (IsAngleSlot(slot) ? IsAngleText(text, form) : IsNumberText(text)));
+    bool stripSlot = false;
+    for (int s : StripSlots) stripSlot = stripSlot || s == slot;
+    if (!valid || (stripSlot && !onStrip && !noNumber))
+      return ::testing::AssertionFailure()
+             << ReadingLabels[slot] << " \"" << text << "\" at s=" << window.StripOffset
+             << " c=" << window.CursorOffset << (window.LeftIndexMode ? " left" : " right")
+             << " L=" << window.ScaleLength;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Every strip and cursor offset at 1024 pixels with the start-up options, both index modes:
+// clicks reach strip offsets -984 to 984, single-pixel steps one pixel further.
+TEST_F(ReadingsTest, EveryStateAtStartUpHoldsReadings) {
+  const int length = window->ScaleLength;
+  ASSERT_EQ(length, 984);
+  int failures = 0;
+  for (bool left : {true, false}) {
+    for (int strip = -length - 1; strip <= length + 1; ++strip) {
+      for (int cursor = 0; cursor <= length; ++cursor) {
+        Compute({left, strip, cursor});
+        const auto result = HoldsReadings(*window, StartUp.form);
+        if (!result && ++failures <= 10) ADD_FAILURE() << result.message();
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The settings file: the record's bytes, saving, reading, and what a stored file may do at
+// start-up.
+#include "app/options.h"
+#include "support/files.h"
+#include "support/test_window.h"
+
+#include "platform/qt_peer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+const Bytes DefaultRecord = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+
+// Each test runs in a directory of its own, so the settings file starts out missing.
+class SettingsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    Previous = QDir::currentPath();
+    QDir::setCurrent(Dir.path());
+    ResetOptions();
+  }
+  void TearDown() override {
+    QDir::setCurrent(Previous);
+    ResetOptions();
+    std::strcpy(ConfigFileName, "norix.cfg");
+  }
+  std::string Path(const char* name) const { return (Dir.path() + "/" + name).toStdString(); }
+
+  QTemporaryDir Dir;
+  QString Previous;
+};
+
+TEST_F(SettingsTest, DefaultsAtTheTopLeftCornerGiveTheDocumentedBytes) {
+  auto window = MakeRuleWindow();
+  window->SaveSettings();
+  EXPECT_EQ(ReadBytes("norix.cfg"), DefaultRecord);
+}
+
+TEST_F(SettingsTest, RecordHoldsOptionsViewFlagsAndPositionLittleEndian) {
+  auto window = MakeRuleWindow();
+  Options[1] = 0;
+  Options[3] = 1;
+  Options[12] = 1;
+  window->ValuesShown = false;
+  window->WindowLeft = 0x0201;
+  window->WindowTop = 0x030405;
+  window->SaveSettings();
+  const Bytes expected = {0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 1, 0, 1,
+                          0x01, 0x02, 0, 0, 0x05, 0x04, 0x03, 0};
+  EXPECT_EQ(ReadBytes("norix.cfg"), expected);
+}
+
+TEST_F(SettingsTest, AWindowPushedOffTheLeftEdgeIsStoredAtZero) {
+  auto window = MakeShownRuleWindow();
+  window->GetPeer()->Widget()->move(-10, 40);
+  QApplication::processEvents();
+  window->SaveSettings();
+  const Bytes bytes = ReadBytes("norix.cfg");
+  ASSERT_EQ(bytes.size(), 23u);
+  EXPECT_EQ(Bytes(bytes.begin() + 15, bytes.end()), (Bytes{0, 0, 0, 0, 40, 0, 0, 0}));
+}
+
+TEST_F(SettingsTest, ALongerFileIsReplacedByTheRecordAlone) {
+  WriteBytes("norix.cfg", Bytes(100, 7));
+  auto window = MakeRuleWindow();
+  window->SaveSettings();
+  EXPECT_EQ(ReadBytes("norix.cfg"), DefaultRecord);
+}
+
+TEST_F(SettingsTest, SavingLeavesNoTemporaryFileBehind) {
+  auto window = MakeRuleWindow();
+  window->SaveSettings();
+  window->SaveSettings();
+  const QStringList entries = QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_EQ(entries, QStringList{QStringLiteral("norix.cfg")});
+}
+
+TEST_F(SettingsTest, AnUnwritablePlaceIsPassedOverSilently) {
+  std::strcpy(ConfigFileName, "nodir/norix.cfg");
+  TConfigRecord record{};
+  WriteConfigFile(record);
+  EXPECT_FALSE(FileExists(Path("nodir")));
+}
+
+TEST_F(SettingsTest, ReadingAMissingFileFailsAndLeavesTheRecord) {
+  TConfigRecord record{};
+  std::memset(&record, 0x5A, sizeof record);
+  TConfigRecord before = record;
+  EXPECT_FALSE(ReadConfigFile(record));
+  EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
+}
+
+TEST_F(SettingsTest, ReadingAShortFileFillsOnlyWhatItHolds) {
+  WriteBytes("norix.cfg", {1, 1, 1, 1, 1});
+  TConfigRecord record{};
+  std::memset(record.Options, 9, OptionCount);
+  record.WindowTop = 77;
+  EXPECT_TRUE(ReadConfigFile(record));
+  const uint8 expected[OptionCount] = {1, 1, 1, 1, 1, 9, 9, 9, 9, 9, 9, 9, 9};
+  EXPECT_EQ(std::memcmp(record.Options, expected, OptionCount), 0);
+  EXPECT_EQ(record.WindowTop, 77u);
+}
+
+TEST_F(SettingsTest, ASoundStoredRecordIsAppliedAtStartUp) {
+  const Bytes stored = {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 100, 0, 0, 0, 50, 0, 0, 0};
+  WriteBytes("norix.cfg", stored);
+  auto window = MakeRuleWindow(TStoredSettings::Apply);
+  const uint8 expected[OptionCount] = {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1};
+  EXPECT_EQ(std::memcmp(Options, expected, OptionCount), 0);
+  EXPECT_FALSE(window->ValuesShown);
+  EXPECT_TRUE(window->TrigShown);
+  EXPECT_EQ(window->WindowLeft, 100);
+  EXPECT_EQ(window->WindowTop, 50);
+  EXPECT_EQ(window->Attr.X, 100);
+  EXPECT_EQ(window->Attr.Y, 50);
+}
+
+TEST_F(SettingsTest, AnyOtherStoredFileLeavesTheDefaults) {
+  Bytes twoInputs = DefaultRecord;
+  twoInputs[2] = 1;
+  Bytes noRounding = DefaultRecord;
+  noRounding[8] = 0;
+  Bytes flagTwo = DefaultRecord;
+  flagTwo[11] = 2;
+  Bytes viewFlag = DefaultRecord;
+  viewFlag[14] = 5;
+  Bytes offScreen = DefaultRecord;
+  offScreen[16] = 0x04;  // left 1024 on a screen 1024 wide
+  Bytes negative = DefaultRecord;
+  negative[22] = 0xFF;  // top would be negative as a signed number
+  Bytes shorter(DefaultRecord.begin(), DefaultRecord.end() - 1);
+  Bytes longer = DefaultRecord;
+  longer.push_back(0);
+  const std::pair<const char*, Bytes> cases[] = {
+      {"two input decimals on", twoInputs}, {"no rounding mode", noRounding},
+      {"a flag of 2", flagTwo},             {"a view flag of 5", viewFlag},
+      {"left edge off the screen", offScreen}, {"top edge off the screen", negative},
+      {"22 bytes", shorter},                {"24 bytes", longer},
+      {"empty", Bytes{}},                   {"text", Bytes(23, 'x')},
+  };
+  for (const auto& [what, bytes] : cases) {
+    ResetOptions();
+    Options[0] = 1;  // something the defaults put right
+    WriteBytes("norix.cfg", bytes);
+    auto window = MakeRuleWindow(TStoredSettings::Apply);
+    const uint8 defaults[OptionCount] = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
+    EXPECT_EQ(std::memcmp(Options, defaults, OptionCount), 0) << what;
+    EXPECT_TRUE(window->ValuesShown) << what;
+    EXPECT_TRUE(window->TrigShown) << what;
+    EXPECT_EQ(window->WindowLeft, 0) << what;
+    EXPECT_EQ(window->WindowTop, 0) << what;
+    window.reset();
+    RemoveFile("norix.cfg");
+  }
+}
+
+TEST_F(SettingsTest, ADirectoryNamedLikeTheFileIsIgnored) {
+  QDir(Dir.path()).mkdir(QStringLiteral("norix.cfg"));
+  auto window = MakeRuleWindow(TStoredSettings::Apply);
+  EXPECT_TRUE(window->ValuesShown);
+  window.reset();  // saving fails silently
+  SUCCEED();
+}
+
+// Counts how often the settings file is written while the driver runs a script, by watching
+// the directory for the file being put in place.
+int SettingsWrites(const std::string& directory, const std::string& script, int& exitCode) {
+  const int fd = inotify_init1(IN_NONBLOCK);
+  if (fd < 0) return -1;
+  inotify_add_watch(fd, directory.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+  exitCode = RunScript(directory, script).ExitCode;
+  int writes = 0;
+  alignas(inotify_event) char buffer[8192];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+    for (char* p = buffer; p < buffer + n;) {
+      auto* event = reinterpret_cast<inotify_event*>(p);
+      if (event->len && std::strcmp(event->name, "norix.cfg") == 0) ++writes;
+      p += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(fd);
+  return writes;
+}
+
+TEST_F(SettingsTest, ExitAndClosingEachWriteTheFileExactlyOnce) {
+  const std::pair<const char*, const char*> endings[] = {
+      {"Ctrl+X", "key Ctrl+X\n"}, {"Exit", "menu Exit\n"}, {"close control", "close\n"}};
+  for (const auto& [how, script] : endings) {
+    RemoveFile("norix.cfg");
+    int exitCode = -1;
+    EXPECT_EQ(SettingsWrites(Dir.path().toStdString(), script, exitCode), 1) << how;
+    EXPECT_EQ(exitCode, 0) << how;
+    EXPECT_EQ(ReadBytes("norix.cfg"), DefaultRecord) << how;
+  }
+}
+
+TEST_F(SettingsTest, AScriptThatDoesNotEndTheProgramWritesNothing) {
+  int exitCode = -1;
+  EXPECT_EQ(SettingsWrites(Dir.path().toStdString(), "left 300 30\n", exitCode), 0);
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(SettingsTest, ClosingAfterAMoveStoresThePositionOfTheLastPlacement) {
+  // The close control destroys the window before the settings are saved; the position the
+  // window held at its last placement stands for it. A click places the panel anew.
+  const TScriptRun run = RunScript(Dir.path().toStdString(), "move 30 40\nleft 300 30\nclose\n");
+  EXPECT_EQ(run.ExitCode, 0);
+  const Bytes bytes = ReadBytes("norix.cfg");
+  ASSERT_EQ(bytes.size(), 23u);
+  EXPECT_EQ(Bytes(bytes.begin() + 15, bytes.end()), (Bytes{30, 0, 0, 0, 40, 0, 0, 0}));
+}
+
+TEST_F(SettingsTest, ExitAfterAMoveOffTheLeftEdgeStoresZero) {
+  const TScriptRun run = RunScript(Dir.path().toStdString(), "move -10 40\nmenu Exit\n");
+  EXPECT_EQ(run.ExitCode, 0);
+  const Bytes bytes = ReadBytes("norix.cfg");
+  ASSERT_EQ(bytes.size(), 23u);
+  EXPECT_EQ(Bytes(bytes.begin() + 15, bytes.end()), (Bytes{0, 0, 0, 0, 40, 0, 0, 0}));
+  EXPECT_EQ(Fact(run.Output, "WindowTop"), "0") << "the report shows the fields";
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "support/files.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::vector<unsigned char> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+void RemoveFile(const std::string& path) { unlink(path.c_str()); }
+
+TScriptRun RunScript(const std::string& directory, const std::string& script,
+                     const std::vector<std::string>& arguments) {
+  QProcess process;
+  process.setWorkingDirectory(QString::fromStdString(directory));
+  QStringList args;
+  for (const std::string& a : arguments) args << QString::fromStdString(a);
+  process.start(QStringLiteral(VERNALUX_SCRIPT), args);
+  process.waitForStarted();
+  process.write(script.data(), qint64(script.size()));
+  process.closeWriteChannel();
+  process.waitForFinished(60000);
+  TScriptRun run;
+  run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.Output = process.readAllStandardOutput().toStdString();
+  run.Errors = process.readAllStandardError().toStdString();
+  return run;
+}
+
+std::string Fact(const std::string& report, const std::string& name) {
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    const auto tab = line.find('\t');
+    if (tab != std::string::npos && line.compare(0, tab, name) == 0) return line.substr(tab + 1);
+  }
+  return "<missing>";
+}

@@ -1,0 +1,21 @@
+// Small file helpers for tests that read and write the settings file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+std::vector<unsigned char> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+bool FileExists(const std::string& path);
+void RemoveFile(const std::string& path);
+
+// Runs vernalux-script in a directory with the script on its standard input.
+struct TScriptRun {
+  int ExitCode = -1;
+  std::string Output;  // standard output
+  std::string Errors;  // standard error
+};
+TScriptRun RunScript(const std::string& directory, const std::string& script,
+                     const std::vector<std::string>& arguments = {});
+// The value of one fact of the driver's report, or "<missing>".
+std::string Fact(const std::string& report, const std::string& name);

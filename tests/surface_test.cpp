@@ -1,0 +1,184 @@
+// The drawing surface's pixel rules: lines leave out their end point, rectangles leave out
+// their right and bottom edge, text fills its cell first, and nothing is drawn outside the clip.
+#include "platform/dc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32 White = 0xFFFFFFFFu;
+constexpr uint32 Black = 0xFF000000u;
+constexpr uint32 Grey = 0xFFC0C0C0u;
+constexpr uint32 DarkBlue = 0xFF000080u;
+
+struct TLineCase {
+  int x0, y0, x1, y1;
+  int firstX, firstY, lastX, lastY;  // the painted run, end point excluded
+};
+
+class SurfaceTest : public ::testing::Test {
+protected:
+  TSurface Surface{40, 30, White};
+
+  int CountColor(uint32 pixel) const {
+    int n = 0;
+    for (int y = 0; y < Surface.Height(); ++y)
+      for (int x = 0; x < Surface.Width(); ++x) n += Surface.Pixel(x, y) == pixel;
+    return n;
+  }
+};
+
+TEST_F(SurfaceTest, LineLeavesOutItsEndPointInEveryDirection) {
+  const TLineCase cases[] = {
+      {5, 10, 12, 10, 5, 10, 11, 10},  // right
+      {12, 10, 5, 10, 12, 10, 6, 10},  // left
+      {7, 3, 7, 9, 7, 3, 7, 8},        // down
+      {7, 9, 7, 3, 7, 9, 7, 4},        // up
+  };
+  for (const TLineCase& c : cases) {
+    TSurface surface(40, 30, White);
+    TDC dc(surface, TRegion(surface.Bounds()));
+    MoveToEx(dc, c.x0, c.y0, nullptr);
+    LineTo(dc, c.x1, c.y1);
+    int painted = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) painted += surface.Pixel(x, y) == Black;
+    const int expected = std::abs(c.x1 - c.x0) + std::abs(c.y1 - c.y0);
+    EXPECT_EQ(painted, expected) << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
+    EXPECT_EQ(surface.Pixel(c.firstX, c.firstY), Black);
+    EXPECT_EQ(surface.Pixel(c.lastX, c.lastY), Black);
+    EXPECT_EQ(surface.Pixel(c.x1, c.y1), White) << "the end point is left out";
+    EXPECT_EQ(dc.GetCurrentPosition().x, c.x1);
+    EXPECT_EQ(dc.GetCurrentPosition().y, c.y1);
+  }
+}
+
+TEST_F(SurfaceTest, LinesContinueFromTheirEndPoint) {
+  // A tick drawn on from a baseline: the joint pixel is drawn by the second line.
+  TDC dc(Surface, TRegion(Surface.Bounds()));
+  MoveToEx(dc, 10, 5, nullptr);
+  LineTo(dc, 10, 15);
+  LineTo(dc, 10, 20);
+  for (int y = 5; y < 20; ++y) EXPECT_EQ(Surface.Pixel(10, y), Black) << y;
+  EXPECT_EQ(Surface.Pixel(10, 20), White);
+  EXPECT_EQ(Surface.Pixel(10, 4), White);
+}
+
+TEST_F(SurfaceTest, RectangleOutlinesAndFillsUpToRightAndBottomExcluded) {
+  TDC dc(Surface, TRegion(Surface.Bounds()));
+  TPen pen(TColor(0, 0, 128));
+  TBrush brush(TColor::LtGray);
+  dc.SelectObject(pen);
+  dc.SelectObject(brush);
+  Rectangle(dc, 2, 3, 12, 9);
+  for (int x = 2; x < 12; ++x) {
+    EXPECT_EQ(Surface.Pixel(x, 3), DarkBlue);
+    EXPECT_EQ(Surface.Pixel(x, 8), DarkBlue);
+    EXPECT_EQ(Surface.Pixel(x, 9), White);
+  }
+  for (int y = 3; y < 9; ++y) {
+    EXPECT_EQ(Surface.Pixel(2, y), DarkBlue);
+    EXPECT_EQ(Surface.Pixel(11, y), DarkBlue);
+    EXPECT_EQ(Surface.Pixel(12, y), White);
+  }
+  EXPECT_EQ(Surface.Pixel(5, 5), Grey);
+  EXPECT_EQ(CountColor(Grey), 8 * 4);
+}
+
+TEST_F(SurfaceTest, TextFillsItsWholeCellBeforeTheGlyphs) {
+  TDC dc(Surface, TRegion(Surface.Bounds()));
+  TFont font(12, 6);
+  dc.SelectObject(font);
+  dc.SetBkColor(TColor::LtGray);
+  dc.SetTextColor(TColor(PALETTEINDEX(4)));
+  dc.TextOut(4, 5, " K", -1);
+  const TPoint cell = dc.GetTextExtent(" K");
+  EXPECT_EQ(cell.x, 12);
+  EXPECT_EQ(cell.y, 12);
+  int ink = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const uint32 p = Surface.Pixel(x, y);
+      const bool inCell = x >= 4 && x < 16 && y >= 5 && y < 17;
+      if (!inCell) {
+        EXPECT_EQ(p, White) << x << "," << y;
+        continue;
+      }
+      EXPECT_NE(p, White) << "the cell is opaque at " << x << "," << y;
+      ink += p == DarkBlue;
+    }
+  EXPECT_GT(ink, 10) << "the letter shows in the text colour";
+  // The leading blank's cell holds background only.
+  for (int y = 5; y < 17; ++y)
+    for (int x = 4; x < 10; ++x) EXPECT_EQ(Surface.Pixel(x, y), Grey);
+}
+
+TEST_F(SurfaceTest, TextCountLimitsTheCharactersDrawn) {
+  TDC dc(Surface, TRegion(Surface.Bounds()));
+  TFont font(10, 4);
+  dc.SelectObject(font);
+  dc.SetBkColor(TColor::LtGray);
+  dc.TextOut(0, 0, "123", 2);
+  EXPECT_EQ(Surface.Pixel(7, 9), Grey);
+  EXPECT_EQ(Surface.Pixel(8, 9), White);
+}
+
+TEST_F(SurfaceTest, NothingIsDrawnOutsideTheClipRegion) {
+  TRegion clip;
+  clip.Add(TRect(0, 0, 10, 30));
+  clip.Add(TRect(20, 10, 25, 12));
+  TDC dc(Surface, clip);
+  TPen pen(TColor::Black);
+  TBrush brush(TColor::LtGray);
+  dc.SelectObject(pen);
+  dc.SelectObject(brush);
+  Rectangle(dc, 0, 0, 40, 30);
+  TFont font(12, 6);
+  dc.SelectObject(font);
+  dc.TextOut(15, 8, "KKKK", -1);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      if (!clip.Contains(x, y)) EXPECT_EQ(Surface.Pixel(x, y), White) << x << "," << y;
+    }
+  EXPECT_EQ(Surface.Pixel(5, 5), Grey);
+  EXPECT_EQ(Surface.Pixel(0, 5), Black);
+}
+
+TEST_F(SurfaceTest, RestorePenReselectsThePenBeforeTheFirstSelection) {
+  TDC dc(Surface, TRegion(Surface.Bounds()));
+  TPen blue(TColor(PALETTEINDEX(4)));
+  TPen green(TColor(PALETTEINDEX(2)));
+  dc.SelectObject(blue);
+  dc.SelectObject(green);  // the remembered pen stays the original black one
+  dc.RestorePen();
+  dc.RestorePen();  // nothing remembered any more: no change
+  MoveToEx(dc, 0, 0, nullptr);
+  LineTo(dc, 3, 0);
+  EXPECT_EQ(Surface.Pixel(1, 0), Black);
+  dc.SelectObject(green);
+  MoveToEx(dc, 0, 1, nullptr);
+  LineTo(dc, 3, 1);
+  EXPECT_EQ(Surface.Pixel(1, 1), 0xFF008000u);
+}
+
+TEST(PaletteTest, PaletteIndexesGiveTheDefaultPaletteColours) {
+  const std::pair<int, uint32> entries[] = {
+      {2, 0xFF008000u}, {4, 0xFF000080u}, {5, 0xFF800080u}, {13, 0xFFFF0000u}, {7, 0xFFC0C0C0u}};
+  for (const auto& [index, pixel] : entries) EXPECT_EQ(PixelOf(TColor(PALETTEINDEX(index))), pixel);
+  EXPECT_EQ(PixelOf(TColor::LtGray), Grey);
+}
+
+TEST(RegionTest, OverlappingRectanglesAreCountedOnce) {
+  TRegion region;
+  region.Add(TRect(0, 0, 10, 10));
+  region.Add(TRect(5, 5, 15, 15));
+  region.Add(TRect(2, 2, 4, 4));
+  int area = 0;
+  for (const TRect& r : region.GetRects()) area += r.Width() * r.Height();
+  EXPECT_EQ(area, 100 + 100 - 25);
+  EXPECT_EQ(region.Bounds(), TRect(0, 0, 15, 15));
+  EXPECT_FALSE(region.Contains(12, 2));
+  EXPECT_TRUE(region.Contains(12, 12));
+}
+
+} // namespace
