@@ -81,9 +81,7 @@ void TClientWidget::mousePressEvent(QMouseEvent* event) {
     msg = WM_RBUTTONDOWN;
   else
     return;
-  Peer.Owner.Dispatch({
-      msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}
-  });
+  Peer.Owner.Dispatch({msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
 }
 
 void TClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -95,9 +93,7 @@ void TClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     msg = WM_RBUTTONDBLCLK;
   else
     return;
-  Peer.Owner.Dispatch({
-      msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}
-  });
+  Peer.Owner.Dispatch({msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
 }
 
 void TClientWidget::mouseReleaseEvent(QMouseEvent*) {}

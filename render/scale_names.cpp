@@ -19,17 +19,17 @@ constexpr int NameL = 0, NameD = 1, NameC = 2, NameCI = 3, NameB = 4, NameA = 5,
               NameT = 7, NameST = 8, NameS = 9, NameBI = 10;
 
 const TScaleName ScaleNames[] = {
-    {NameS,  true,  TNameColumn::Stock, &TWndw::RowS,  -10, 0               },
-    {NameST, true,  TNameColumn::Stock, &TWndw::RowST, -10, 0               },
-    {NameT,  true,  TNameColumn::Stock, &TWndw::RowT,  -10, 0               },
-    {NameA,  false, TNameColumn::Stock, &TWndw::RowA,  -10, PALETTEINDEX(4) },
-    {NameD,  false, TNameColumn::Stock, &TWndw::RowD,  0,   0               },
-    {NameK,  false, TNameColumn::Stock, &TWndw::RowK,  -10, PALETTEINDEX(2) },
-    {NameL,  false, TNameColumn::Stock, &TWndw::RowL,  0,   0               },
+    {NameS, true, TNameColumn::Stock, &TWndw::RowS, -10, 0},
+    {NameST, true, TNameColumn::Stock, &TWndw::RowST, -10, 0},
+    {NameT, true, TNameColumn::Stock, &TWndw::RowT, -10, 0},
+    {NameA, false, TNameColumn::Stock, &TWndw::RowA, -10, PALETTEINDEX(4)},
+    {NameD, false, TNameColumn::Stock, &TWndw::RowD, 0, 0},
+    {NameK, false, TNameColumn::Stock, &TWndw::RowK, -10, PALETTEINDEX(2)},
+    {NameL, false, TNameColumn::Stock, &TWndw::RowL, 0, 0},
     {NameCI, false, TNameColumn::Strip, &TWndw::RowCI, -11, PALETTEINDEX(13)},
-    {NameBI, false, TNameColumn::Strip, &TWndw::RowBI, -2,  0               },
-    {NameC,  false, TNameColumn::Strip, &TWndw::RowC,  -10, PALETTEINDEX(5) },
-    {NameB,  false, TNameColumn::Strip, &TWndw::RowB,  0,   0               },
+    {NameBI, false, TNameColumn::Strip, &TWndw::RowBI, -2, 0},
+    {NameC, false, TNameColumn::Strip, &TWndw::RowC, -10, PALETTEINDEX(5)},
+    {NameB, false, TNameColumn::Strip, &TWndw::RowB, 0, 0},
 };
 
 } // namespace

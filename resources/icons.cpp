@@ -123,7 +123,7 @@ const char* const SmallIconXpm[] = {"32 32 17 1",
 
 const TIconResource Icons[] = {
     {IDI_PROGRAM, 70, 40, ProgramIconXpm},
-    {IDI_SMALL,   32, 32, SmallIconXpm  },
+    {IDI_SMALL, 32, 32, SmallIconXpm},
 };
 
 } // namespace

@@ -48,20 +48,13 @@ TEST_F(MainWindowTest, ConstructionSetsTheRuleGeometryForTheScreen) {
   EXPECT_EQ(w->ScaleLength, 984);
   EXPECT_EQ(w->RightEnd, 1004);
   const std::pair<int TWndw::*, int> rows[] = {
-      {&TWndw::RowK,             23 },
-      {&TWndw::RowA,             43 },
-      {&TWndw::RowB,             45 },
-      {&TWndw::RowBI,            65 },
-      {&TWndw::RowCI,            101},
-      {&TWndw::RowC,             121},
-      {&TWndw::RowD,             123},
-      {&TWndw::RowL,             145},
-      {&TWndw::RowS,             181},
-      {&TWndw::RowST,            201},
-      {&TWndw::RowT,             221},
-      {&TWndw::CursorTop,        15 },
-      {&TWndw::CursorBottom,     151},
-      {&TWndw::CursorBottomTrig, 221},
+      {&TWndw::RowK, 23},          {&TWndw::RowA, 43},
+      {&TWndw::RowB, 45},          {&TWndw::RowBI, 65},
+      {&TWndw::RowCI, 101},        {&TWndw::RowC, 121},
+      {&TWndw::RowD, 123},         {&TWndw::RowL, 145},
+      {&TWndw::RowS, 181},         {&TWndw::RowST, 201},
+      {&TWndw::RowT, 221},         {&TWndw::CursorTop, 15},
+      {&TWndw::CursorBottom, 151}, {&TWndw::CursorBottomTrig, 221},
   };
   for (const auto& [field, value] : rows) EXPECT_EQ((*w).*field, value);
   EXPECT_EQ(w->CursorX, 0);
@@ -139,17 +132,10 @@ struct TNameCase {
 
 TEST_F(MainWindowTest, ScaleNamesStandInTheirCellsInTheirColours) {
   const TNameCase names[] = {
-      {3, 171, Black,       true },
-      {3, 191, Black,       true },
-      {3, 211, Black,       true },
-      {3, 33,  0xFF000080u, false},
-      {3, 123, 0xFF000080u, false},
-      {3, 13,  0xFF008000u, false},
-      {3, 145, 0xFF008000u, false},
-      {3, 90,  0xFFFF0000u, false},
-      {3, 63,  0xFFFF0000u, false},
-      {3, 111, DarkMagenta, false},
-      {3, 45,  DarkMagenta, false},
+      {3, 171, Black, true},        {3, 191, Black, true},        {3, 211, Black, true},
+      {3, 33, 0xFF000080u, false},  {3, 123, 0xFF000080u, false}, {3, 13, 0xFF008000u, false},
+      {3, 145, 0xFF008000u, false}, {3, 90, 0xFFFF0000u, false},  {3, 63, 0xFFFF0000u, false},
+      {3, 111, DarkMagenta, false}, {3, 45, DarkMagenta, false},
   };
   auto w = MakeShownRuleWindow();
   for (bool trig : {true, false}) {
@@ -192,10 +178,8 @@ TEST_F(MainWindowTest, InRightIndexModeTheStripNamesMoveToTheRightMargin) {
 TEST_F(MainWindowTest, ValuesAndCirclesFlipTheirFlagAndInvalidateTheLowerBand) {
   auto w = MakeShownRuleWindow();
   TFramePeer* frame = FramePeerOf(w.get());
-  const std::pair<const char*, void (TWndw::*)()> commands[] = {
-      {"Values",  &TWndw::CmValues },
-      {"Circles", &TWndw::CmCircles}
-  };
+  const std::pair<const char*, void (TWndw::*)()> commands[] = {{"Values", &TWndw::CmValues},
+                                                                {"Circles", &TWndw::CmCircles}};
   for (const auto& [name, command] : commands) {
     const bool valuesBefore = w->ValuesShown, trigBefore = w->TrigShown;
     const int cursorX = w->CursorX;
@@ -219,10 +203,7 @@ TEST_F(MainWindowTest, AcceleratorKeysBecomeCommands) {
   CloseReferenceWindows();
   QWidget* client = w->GetPeer()->ClientWidget();
   const std::pair<Qt::Key, int> keys[] = {
-      {Qt::Key_L, IDD_LEGEND},
-      {Qt::Key_M, IDD_TABLEM},
-      {Qt::Key_P, IDD_TABLEP}
-  };
+      {Qt::Key_L, IDD_LEGEND}, {Qt::Key_M, IDD_TABLEM}, {Qt::Key_P, IDD_TABLEP}};
   for (const auto& [key, templateId] : keys) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier, QString());
     QApplication::sendEvent(client, &press);

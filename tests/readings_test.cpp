@@ -91,68 +91,75 @@ TEST_P(ReadingsTable, FillsEverySlot) {
 
 // In the expected texts \260 is the degree sign, the byte B0.
 const TReadingsCase ReadingsCases[] = {
-  // One added pixel makes every value slightly more than 1, which rounds to 1.
+    // One added pixel makes every value slightly more than 1, which rounds to 1.
     {"StartState",
      {true, 0, 0},
-     StartUp,                                            {"1", "1", "1", "1", "1", "1", "1", "0", "5\26044'", "0\26034'", "5\26043'", "1", "1", "1",
-      "0", "5\26044'", "0\26034'", "5\26043'"}                                               },
- // The stock group comes from P = C * D' = 3.02, not from D at the cursor (3.01).
+     StartUp,
+     {"1", "1", "1", "1", "1", "1", "1", "0", "5\26044'", "0\26034'", "5\26043'", "1", "1", "1",
+      "0", "5\26044'", "0\26034'", "5\26043'"}},
+    // The stock group comes from P = C * D' = 3.02, not from D at the cursor (3.01).
     {"LeftIndex",
      {true, 295, 470},
-     StartUp,                                            {"4", "2.28", "1.51", "2", "9.12", "3.02", "8", "0.3", "11\26032'", "1\2609'", "11\26019'",
-      "27.54", "0.66", "0.44", "0.48", "17\26035'", "1\26044'", "16\26048'"}                 },
- // The cursor left of the index: the stock group comes from D at the cursor, 1.27.
+     StartUp,
+     {"4", "2.28", "1.51", "2", "9.12", "3.02", "8", "0.3", "11\26032'", "1\2609'", "11\26019'",
+      "27.54", "0.66", "0.44", "0.48", "17\26035'", "1\26044'", "16\26048'"}},
+    // The cursor left of the index: the stock group comes from D at the cursor, 1.27.
     {"LeftIndexCursorOffStrip",
      {true, 295, 100},
-     StartUp,                                            {"4", NoNumber, NoNumber, "2", NoNumber, NoNumber, "8", "0.3", "11\26032'", "1\2609'",
-      "11\26019'", "2.05", NoNumber, NoNumber, "0.1", "7\26018'", "0\26044'", "7\26014'"}    },
- // BI = 10 / 0.64 = 15.625 rounds down: its third digit comes out 4.
+     StartUp,
+     {"4", NoNumber, NoNumber, "2", NoNumber, NoNumber, "8", "0.3", "11\26032'", "1\2609'",
+      "11\26019'", "2.05", NoNumber, NoNumber, "0.1", "7\26018'", "0\26044'", "7\26014'"}},
+    // BI = 10 / 0.64 = 15.625 rounds down: its third digit comes out 4.
     {"RightIndex",
      {false, -689, 200},
-     StartUp,                                            {"4", "0.64", "0.8", "2", "2.56", "1.6", "8", "0.3", "11\26032'", "1\2609'", "11\26019'",
-      "4.1", "12.5", "15.62", "0.2", "9\26013'", "0\26055'", "9\2605'"}                      },
+     StartUp,
+     {"4", "0.64", "0.8", "2", "2.56", "1.6", "8", "0.3", "11\26032'", "1\2609'", "11\26019'",
+      "4.1", "12.5", "15.62", "0.2", "9\26013'", "0\26055'", "9\2605'"}},
     {"RightIndexCursorOffStrip",
      {false, -689, 470},
-     StartUp,                                            {"4", NoNumber, NoNumber, "2", NoNumber, NoNumber, "8", "0.3", "11\26032'", "1\2609'",
+     StartUp,
+     {"4", NoNumber, NoNumber, "2", NoNumber, NoNumber, "8", "0.3", "11\26032'", "1\2609'",
       "11\26019'", "27.27", NoNumber, NoNumber, "0.48", "17\26031'", "1\26043'", "16\26045'"}},
- // C = 10.02 lies above 10: the angles read 10.
+    // C = 10.02 lies above 10: the angles read 10.
     {"CursorAtRightEnd",
      {true, 0, 984},
-     StartUp,                                            {"1", "100.4", "10.02", "1", "100.4", "10.02", "1", "0", "5\26044'", "0\26034'", "5\26043'",
-      "1006.01", "0.1", "0.01", "1", "90\2600'", "5\26044'", "45\2600'"}                     },
- // K' is D' * A' from the rounded square; CI and BI are 10 / C and 10 / B.
+     StartUp,
+     {"1", "100.4", "10.02", "1", "100.4", "10.02", "1", "0", "5\26044'", "0\26034'", "5\26043'",
+      "1006.01", "0.1", "0.01", "1", "90\2600'", "5\26044'", "45\2600'"}},
+    // K' is D' * A' from the rounded square; CI and BI are 10 / C and 10 / B.
     {"RightIndexAtRightEnd",
      {false, 0, 0},
-     StartUp,                                            {"100.4", "0.01", "0.1", "10.02", "1", "1", "1006.01", "1", "90\2600'", "5\26044'", "45\2600'",
-      "1", "100", "1000", "0", "5\26044'", "0\26034'", "5\26043'"}                           },
- // Settings of the rule (D', A', C, B) take the input decimals, results the output ones.
+     StartUp,
+     {"100.4", "0.01", "0.1", "10.02", "1", "1", "1006.01", "1", "90\2600'", "5\26044'", "45\2600'",
+      "1", "100", "1000", "0", "5\26044'", "0\26034'", "5\26043'"}},
+    // Settings of the rule (D', A', C, B) take the input decimals, results the output ones.
     {"OneInputFourOutputUp",
      {true, 295, 470},
      {1, 4, TMode::Up, TAngleForm::Minutes},
      {"4", "2.3", "1.5", "2", "9.2", "3", "8", "0.3011", "11\26032'", "1\2609'", "11\26019'", "27",
-      "0.6667", "0.4348", "0.4772", "17\26027'", "1\26043'", "16\26042'"}                                 },
+      "0.6667", "0.4348", "0.4772", "17\26027'", "1\26043'", "16\26042'"}},
     {"FourInputOneOutputDown",
      {true, 295, 470},
      {4, 1, TMode::Down, TAngleForm::Minutes},
      {"3.996", "2.2785", "1.5095", "1.999", "9.1", "3", "7.9", "0.3", "11\26030'", "1\2606'",
-      "11\26018'", "27", "0.6", "0.4", "0.4", "17\26024'", "1\26042'", "16\26036'"}                       },
+      "11\26018'", "27", "0.6", "0.4", "0.4", "17\26024'", "1\26042'", "16\26036'"}},
     {"Seconds",
      {true, 295, 470},
      {2, 2, TMode::Nearest, TAngleForm::Seconds},
      {"4", "2.28", "1.51", "2", "9.12", "3.02", "8", "0.3", "11\26032'23''", "1\2609'0''",
       "11\26018'36''", "27.54", "0.66", "0.44", "0.48", "17\26034'47''", "1\26043'47''",
-      "16\26048'0''"}                                                                                     },
+      "16\26048'0''"}},
     {"DecimalDegrees",
      {true, 295, 470},
      {2, 2, TMode::Nearest, TAngleForm::DecimalDegrees},
      {"4", "2.28", "1.51", "2", "9.12", "3.02", "8", "0.3", "11.54", "1.15", "11.31", "27.54",
-      "0.66", "0.44", "0.48", "17.58", "1.73", "16.8"}                                                    },
- // With one input decimal B = 0.01 rounds to 0: 10 / B has no value.
+      "0.66", "0.44", "0.48", "17.58", "1.73", "16.8"}},
+    // With one input decimal B = 0.01 rounds to 0: 10 / B has no value.
     {"RightIndexBRoundsToZero",
      {false, 0, 0},
      {1, 2, TMode::Nearest, TAngleForm::Minutes},
      {"100", "0", "0.1", "10", "0", "1", "1000", "1", "90\2600'", "5\26044'", "45\2600'", "1",
-      "100", NoNumber, "0", "5\26044'", "0\26034'", "5\26043'"}                                           },
+      "100", NoNumber, "0", "5\26044'", "0\26034'", "5\26043'"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadingsTable, ::testing::ValuesIn(ReadingsCases),
@@ -164,9 +171,9 @@ TEST_F(ReadingsTest, CursorOnTheIndexIsOnTheStrip) {
     TState state;
     bool onStrip;
   } cases[] = {
-      {{true, 5, 5},     true },
-      {{true, 5, 4},     false},
-      {{false, -5, 979}, true },
+      {{true, 5, 5}, true},
+      {{true, 5, 4}, false},
+      {{false, -5, 979}, true},
       {{false, -5, 980}, false},
   };
   for (const auto& c : cases) {

@@ -79,24 +79,12 @@ Expected PanelTemplate(int id) {
     int LabelX, LabelWidth, FieldX;
   };
   const Cell cells[] = {
-      {4,  "A' =",     5,   12, 20 },
-      {4,  "B =",      60,  18, 80 },
-      {4,  "A' * B =", 125, 25, 152},
-      {4,  "C =",      196, 18, 216},
-      {4,  "D' =",     256, 18, 276},
-      {4,  "C * D' =", 316, 25, 344},
-      {16, "K =",      5,   12, 20 },
-      {16, "L =",      60,  18, 80 },
-      {16, "K' =",     132, 18, 152},
-      {16, "L' =",     196, 18, 216},
-      {16, "CI =",     256, 18, 276},
-      {16, "BI =",     323, 18, 344},
-      {28, "S =",      5,   12, 20 },
-      {28, "ST =",     60,  18, 80 },
-      {28, "T =",      132, 18, 152},
-      {28, "S' =",     196, 18, 216},
-      {28, "ST' =",    256, 18, 276},
-      {28, "T' =",     323, 18, 344},
+      {4, "A' =", 5, 12, 20},     {4, "B =", 60, 18, 80},      {4, "A' * B =", 125, 25, 152},
+      {4, "C =", 196, 18, 216},   {4, "D' =", 256, 18, 276},   {4, "C * D' =", 316, 25, 344},
+      {16, "K =", 5, 12, 20},     {16, "L =", 60, 18, 80},     {16, "K' =", 132, 18, 152},
+      {16, "L' =", 196, 18, 216}, {16, "CI =", 256, 18, 276},  {16, "BI =", 323, 18, 344},
+      {28, "S =", 5, 12, 20},     {28, "ST =", 60, 18, 80},    {28, "T =", 132, 18, 152},
+      {28, "S' =", 196, 18, 216}, {28, "ST' =", 256, 18, 276}, {28, "T' =", 323, 18, 344},
   };
   // Label ids of template 2 ("CI =" is 108 in template 3) and the field of each label.
   struct Ids {
@@ -104,24 +92,11 @@ Expected PanelTemplate(int id) {
     int LabelId, FieldId;
   };
   const Ids ids[] = {
-      {"A' =",     101, 118},
-      {"B =",      102, 119},
-      {"A' * B =", 103, 120},
-      {"C =",      104, 121},
-      {"D' =",     105, 122},
-      {"C * D' =", 106, 123},
-      {"S' =",     107, 124},
-      {"ST' =",    108, 125},
-      {"T' =",     109, 126},
-      {"K' =",     110, 127},
-      {"L' =",     111, 128},
-      {"S =",      112, 129},
-      {"ST =",     113, 130},
-      {"T =",      114, 131},
-      {"K =",      115, 132},
-      {"L =",      116, 133},
-      {"BI =",     117, 136},
-      {"CI =",     135, 134},
+      {"A' =", 101, 118}, {"B =", 102, 119},      {"A' * B =", 103, 120}, {"C =", 104, 121},
+      {"D' =", 105, 122}, {"C * D' =", 106, 123}, {"S' =", 107, 124},     {"ST' =", 108, 125},
+      {"T' =", 109, 126}, {"K' =", 110, 127},     {"L' =", 111, 128},     {"S =", 112, 129},
+      {"ST =", 113, 130}, {"T =", 114, 131},      {"K =", 115, 132},      {"L =", 116, 133},
+      {"BI =", 117, 136}, {"CI =", 135, 134},
   };
   Expected e{id, nullptr, 5, large ? 140 : 100, 387, large ? 42 : 28, PanelStyle, false, {}};
   for (const Cell& cell : cells) {
@@ -151,26 +126,26 @@ Expected PreferencesTemplate(int id) {
     int X, Y, W, H;
   };
   const Row rows[] = {
-      {105, GroupBox,        "Input",                  "Eingabe",                8,   8,   50,  84},
-      {101, AutoRadioButton, "1 DP",                   "1 NK",                   20,  20,  32,  10},
-      {102, RadioButton,     "2 DP",                   "2 NK",                   20,  39,  32,  10},
-      {103, RadioButton,     "3 DP",                   "3 NK",                   20,  57,  32,  10},
-      {104, RadioButton,     "4 DP",                   "4 NK",                   20,  76,  32,  10},
-      {111, GroupBox,        "Output",                 "Ausgabe",                77,  8,   50,  84},
-      {112, AutoRadioButton, "1 DP",                   "1 NK",                   88,  20,  32,  12},
-      {113, AutoRadioButton, "2 DP",                   "2 NK",                   88,  39,  32,  12},
-      {114, AutoRadioButton, "3 DP",                   "3 NK",                   88,  57,  32,  12},
-      {115, AutoRadioButton, "4 DP",                   "4 NK",                   88,  74,  32,  12},
-      {109, GroupBox,        "Round",                  "Rundung",                147, 8,   52,  84},
-      {106, RadioButton,     "Nearest",                naechste,                 156, 24,  40,  12},
-      {108, RadioButton,     "Down",                   "Ab",                     156, 46,  38,  12},
-      {107, RadioButton,     "Up",                     "Auf",                    156, 68,  32,  12},
-      {116, GroupBox,        "Angles",                 "Winkel",                 8,   100, 192, 25},
-      {110, CheckBox,        "in degrees and minutes", " in Graden und Minuten", 16,  110, 88,  10},
-      {118, AutoCheckBox,    "show seconds",           "Sekunden zeigen",        116, 110, 72,  12},
-      {1,   PushButton,      "OK",                     "OK",                     215, 15,  50,  14},
-      {2,   PushButton,      "Cancel",                 "Abbruch",                215, 40,  50,  14},
-      {9,   PushButton,      "Default",                "Default",                215, 68,  50,  14},
+      {105, GroupBox, "Input", "Eingabe", 8, 8, 50, 84},
+      {101, AutoRadioButton, "1 DP", "1 NK", 20, 20, 32, 10},
+      {102, RadioButton, "2 DP", "2 NK", 20, 39, 32, 10},
+      {103, RadioButton, "3 DP", "3 NK", 20, 57, 32, 10},
+      {104, RadioButton, "4 DP", "4 NK", 20, 76, 32, 10},
+      {111, GroupBox, "Output", "Ausgabe", 77, 8, 50, 84},
+      {112, AutoRadioButton, "1 DP", "1 NK", 88, 20, 32, 12},
+      {113, AutoRadioButton, "2 DP", "2 NK", 88, 39, 32, 12},
+      {114, AutoRadioButton, "3 DP", "3 NK", 88, 57, 32, 12},
+      {115, AutoRadioButton, "4 DP", "4 NK", 88, 74, 32, 12},
+      {109, GroupBox, "Round", "Rundung", 147, 8, 52, 84},
+      {106, RadioButton, "Nearest", naechste, 156, 24, 40, 12},
+      {108, RadioButton, "Down", "Ab", 156, 46, 38, 12},
+      {107, RadioButton, "Up", "Auf", 156, 68, 32, 12},
+      {116, GroupBox, "Angles", "Winkel", 8, 100, 192, 25},
+      {110, CheckBox, "in degrees and minutes", " in Graden und Minuten", 16, 110, 88, 10},
+      {118, AutoCheckBox, "show seconds", "Sekunden zeigen", 116, 110, 72, 12},
+      {1, PushButton, "OK", "OK", 215, 15, 50, 14},
+      {2, PushButton, "Cancel", "Abbruch", 215, 40, 50, 14},
+      {9, PushButton, "Default", "Default", 215, 68, 50, 14},
   };
   const char* caption = german ? " Einstellungen" : "Preferences";
   Expected e{id, caption, 0, 0, 282, 133, PreferencesStyle, true, {}};
@@ -194,17 +169,17 @@ Expected LegendTemplate(int id) {
     const char* Formula;
   };
   const Row rows[] = {
-      {2,   105, 2, 10, "K",  114, 12, 15, "= x\xB3"        },
-      {12,  101, 2, 10, "A",  115, 12, 17, "= x\xB2"        },
-      {22,  102, 2, 15, "B",  116, 12, 17, "= x\xB2"        },
-      {32,  126, 2, 10, "BI", 117, 12, 23, "= 1/x\xB2"      },
-      {42,  107, 2, 10, "CI", 118, 12, 22, "= 1/x"          },
-      {52,  103, 2, 10, "C",  119, 12, 15, "= x"            },
-      {62,  104, 2, 10, "D",  120, 12, 15, "= x"            },
-      {72,  106, 2, 5,  "L",  121, 12, 23, "= lg(x)"        },
-      {82,  108, 2, 10, "S",  122, 12, 45, "= arcsin(0.1*x)"},
-      {92,  109, 2, 10, "ST", 123, 12, 43, "= arc(0.01*x)"  },
-      {102, 110, 2, 10, "T",  124, 12, 52, "= arctan(0.1*x)"},
+      {2, 105, 2, 10, "K", 114, 12, 15, "= x\xB3"},
+      {12, 101, 2, 10, "A", 115, 12, 17, "= x\xB2"},
+      {22, 102, 2, 15, "B", 116, 12, 17, "= x\xB2"},
+      {32, 126, 2, 10, "BI", 117, 12, 23, "= 1/x\xB2"},
+      {42, 107, 2, 10, "CI", 118, 12, 22, "= 1/x"},
+      {52, 103, 2, 10, "C", 119, 12, 15, "= x"},
+      {62, 104, 2, 10, "D", 120, 12, 15, "= x"},
+      {72, 106, 2, 5, "L", 121, 12, 23, "= lg(x)"},
+      {82, 108, 2, 10, "S", 122, 12, 45, "= arcsin(0.1*x)"},
+      {92, 109, 2, 10, "ST", 123, 12, 43, "= arc(0.01*x)"},
+      {102, 110, 2, 10, "T", 124, 12, 52, "= arctan(0.1*x)"},
   };
   std::vector<Item> letters, formulas;
   for (const Row& r : rows) {
@@ -231,21 +206,21 @@ Expected TableMTemplate(int id) {
     const char* Value;
   };
   const Row left[] = {
-      {5,  102, 30, "e",       nullptr,     101, "= 2.7183"},
-      {20, 103, 25, "PI",      nullptr,     104, "= 3.1416"},
-      {35, 109, 25, "C",       nullptr,     110, "= 0.5772"},
-      {50, 119, 10, "G",       nullptr,     120, "= 0.6180"},
+      {5, 102, 30, "e", nullptr, 101, "= 2.7183"},
+      {20, 103, 25, "PI", nullptr, 104, "= 3.1416"},
+      {35, 109, 25, "C", nullptr, 110, "= 0.5772"},
+      {50, 119, 10, "G", nullptr, 120, "= 0.6180"},
       {65, 116, 35, "sqrt(2)", "Wurzel(2)", 126, "= 1.4142"},
       {80, 117, 35, "sqrt(3)", "Wurzel(3)", 127, "= 1.7321"},
       {95, 118, 35, "sqrt(5)", "Wurzel(5)", 128, "= 2.2361"},
   };
   const Row right[] = {
-      {5,  105, 50, "1/e",          nullptr,          106, "= 0.3679"},
-      {20, 114, 50, "lg(e)",        nullptr,          122, "= 0.4343"},
-      {34, 113, 50, "ln(10)",       nullptr,          121, "= 2.3026"},
-      {49, 107, 50, "1/PI",         nullptr,          108, "= 0.3183"},
-      {64, 111, 50, "PI/4",         nullptr,          112, "= 0.7854"},
-      {79, 115, 50, "sqrt(2*PI)",   "Wurzel(2*PI)",   123, "= 2.5066"},
+      {5, 105, 50, "1/e", nullptr, 106, "= 0.3679"},
+      {20, 114, 50, "lg(e)", nullptr, 122, "= 0.4343"},
+      {34, 113, 50, "ln(10)", nullptr, 121, "= 2.3026"},
+      {49, 107, 50, "1/PI", nullptr, 108, "= 0.3183"},
+      {64, 111, 50, "PI/4", nullptr, 112, "= 0.7854"},
+      {79, 115, 50, "sqrt(2*PI)", "Wurzel(2*PI)", 123, "= 2.5066"},
       {94, 124, 50, "1/sqrt(2*PI)", "1/Wurzel(2*PI)", 125, "= 0.3989"},
   };
   const char* caption = german ? " Mathematische Konstanten" : " Mathematic Constants";
@@ -271,46 +246,24 @@ Expected TablePTemplate(int id) {
     const char* Text;
   };
   const Cell symbols[] = {
-      {10,  104, 27, "h"                    },
-      {25,  103, 27, "c"                    },
-      {40,  102, 27, "G"                    },
-      {55,  101, 27, "e"                    },
-      {70,  110, 27, "Epsilon"              },
-      {85,  111, 27, german ? "M\xFC" : "Mu"},
-      {100, 106, 27, "L"                    },
-      {115, 112, 27, "k"                    },
-      {130, 107, 14, "Me"                   },
-      {145, 108, 12, "Mp"                   },
-      {160, 109, 14, "Mn"                   },
-      {175, 105, 9,  "g"                    },
+      {10, 104, 27, "h"},   {25, 103, 27, "c"},       {40, 102, 27, "G"},
+      {55, 101, 27, "e"},   {70, 110, 27, "Epsilon"}, {85, 111, 27, german ? "M\xFC" : "Mu"},
+      {100, 106, 27, "L"},  {115, 112, 27, "k"},      {130, 107, 14, "Me"},
+      {145, 108, 12, "Mp"}, {160, 109, 14, "Mn"},     {175, 105, 9, "g"},
   };
   const Cell mantissas[] = {
-      {10,  113, 47, "= 6.6262 * 10"},
-      {25,  116, 47, "= 2.9979 * 10"},
-      {40,  119, 47, "= 6.6732 * 10"},
-      {55,  122, 47, "= 1.6022 * 10"},
-      {70,  125, 47, "= 8.8542 * 10"},
-      {85,  128, 47, "= 1.2566 * 10"},
-      {100, 130, 47, "= 6.0220 * 10"},
-      {115, 134, 47, "= 1.3807 * 10"},
-      {130, 139, 48, "= 9.1095 * 10"},
-      {145, 142, 43, "= 1.6726 * 10"},
-      {160, 144, 48, "= 1.6749 * 10"},
-      {175, 137, 35, "= 9.8067"     },
+      {10, 113, 47, "= 6.6262 * 10"},  {25, 116, 47, "= 2.9979 * 10"},
+      {40, 119, 47, "= 6.6732 * 10"},  {55, 122, 47, "= 1.6022 * 10"},
+      {70, 125, 47, "= 8.8542 * 10"},  {85, 128, 47, "= 1.2566 * 10"},
+      {100, 130, 47, "= 6.0220 * 10"}, {115, 134, 47, "= 1.3807 * 10"},
+      {130, 139, 48, "= 9.1095 * 10"}, {145, 142, 43, "= 1.6726 * 10"},
+      {160, 144, 48, "= 1.6749 * 10"}, {175, 137, 35, "= 9.8067"},
   };
   const Cell units[] = {
-      {10,  114, 33, "Js"           },
-      {25,  118, 33, "m/s"          },
-      {40,  121, 33, "Nm\xB2/kg\xB2"},
-      {55,  124, 33, "As"           },
-      {70,  127, 33, "As/Vm"        },
-      {85,  129, 33, "Vs/Am"        },
-      {100, 133, 33, "1/mol"        },
-      {115, 136, 33, "J/k"          },
-      {130, 141, 13, "kg"           },
-      {145, 146, 13, "kg"           },
-      {160, 147, 13, "kg"           },
-      {175, 138, 16, "m/s\xB2"      },
+      {10, 114, 33, "Js"},     {25, 118, 33, "m/s"},   {40, 121, 33, "Nm\xB2/kg\xB2"},
+      {55, 124, 33, "As"},     {70, 127, 33, "As/Vm"}, {85, 129, 33, "Vs/Am"},
+      {100, 133, 33, "1/mol"}, {115, 136, 33, "J/k"},  {130, 141, 13, "kg"},
+      {145, 146, 13, "kg"},    {160, 147, 13, "kg"},   {175, 138, 16, "m/s\xB2"},
   };
   // Exponents 5 units above their rows; the first eight right-aligned at x 84.
   struct Exponent {
@@ -319,16 +272,11 @@ Expected TablePTemplate(int id) {
     const char* Text;
   };
   const Exponent exponents[] = {
-      {115, 84, 5,   10, true,  "-34"},
-      {117, 84, 20,  10, true,  "8"  },
-      {120, 84, 35,  10, true,  "-11"},
-      {123, 84, 50,  10, true,  "-19"},
-      {126, 84, 65,  10, true,  "-12"},
-      {131, 84, 80,  10, true,  "-6" },
-      {132, 84, 95,  10, true,  "23" },
-      {135, 84, 110, 10, true,  "-23"},
-      {140, 85, 125, 15, false, "-31"},
-      {143, 85, 140, 10, false, "-27"},
+      {115, 84, 5, 10, true, "-34"},    {117, 84, 20, 10, true, "8"},
+      {120, 84, 35, 10, true, "-11"},   {123, 84, 50, 10, true, "-19"},
+      {126, 84, 65, 10, true, "-12"},   {131, 84, 80, 10, true, "-6"},
+      {132, 84, 95, 10, true, "23"},    {135, 84, 110, 10, true, "-23"},
+      {140, 85, 125, 15, false, "-31"}, {143, 85, 140, 10, false, "-27"},
       {145, 85, 155, 10, false, "-27"},
   };
   const char* caption = german ? " Physikalische Konstanten" : " Physical Quantities";
@@ -417,7 +365,8 @@ TEST(ResourcesTest, MenusMatchTheSpecification) {
   const ExpectedMenu menus[] = {
       {1,
        {{"&Beenden", 11842}, {"&Einstellungen", 11843}, {"&Werte", 11848}, {"&Kreise", 11847}},
-       "&Hilfe", {{"&Hilfe", 11845},
+       "&Hilfe",
+       {{"&Hilfe", 11845},
         {nullptr, 0},
         {"&Legende", 11846},
         {"Tafel &M", 11849},
@@ -426,13 +375,14 @@ TEST(ResourcesTest, MenusMatchTheSpecification) {
         {"H&ersteller", 11844}}},
       {2,
        {{"E&xit", 11842}, {"&Preferences", 11843}, {"&Values", 11848}, {"&Circles", 11847}},
-       "&Help",  {{"&Help", 11845},
+       "&Help",
+       {{"&Help", 11845},
         {nullptr, 0},
         {"&Legend", 11846},
         {"Table &M", 11849},
         {"Table &P", 11850},
         {nullptr, 0},
-        {"&About", 11844}}      },
+        {"&About", 11844}}},
   };
   auto expectItem = [](const TMenuItem& item, const MenuRow& row) {
     if (row.Text == nullptr) {
@@ -495,12 +445,7 @@ TEST(ResourcesTest, AcceleratorTablesMatchTheSpecification) {
 // Icons
 
 TEST(ResourcesTest, IconsHaveTheirSizesAndAreWellFormedXpm) {
-  const struct {
-    int Id, Width, Height;
-  } icons[] = {
-      {1, 70, 40},
-      {2, 32, 32}
-  };
+  const struct { int Id, Width, Height; } icons[] = {{1, 70, 40}, {2, 32, 32}};
   for (const auto& expected : icons) {
     SCOPED_TRACE("icon " + std::to_string(expected.Id));
     const TIconResource* icon = FindIconResource(expected.Id);

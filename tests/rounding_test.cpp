@@ -97,17 +97,17 @@ TEST_F(RoundingTest, ReturnsTheDigitSumAsStored) {
     TMode mode;
     double result;
   } cases[] = {
-  // The place of the second digit is 0.1 x 0.1, slightly above the double nearest 0.01.
-      {0.005,   2, TMode::Nearest, 0x1.47ae147ae147cp-7},
- // 0.3 + 0.01 with the partial sums rounded to doubles, not kept extended.
-      {0.3055,  2, TMode::Nearest, 0x1.3d70a3d70a3d8p-2},
- // 1 + 7 x 0.1 summed in extended precision is the double 1.7; in doubles it would be
-  // the next double above.
-      {1.6505,  1, TMode::Nearest, 1.7                 },
- // Just below 17.58 and just above 0.57 (the angle seconds depend on it).
+      // The place of the second digit is 0.1 x 0.1, slightly above the double nearest 0.01.
+      {0.005, 2, TMode::Nearest, 0x1.47ae147ae147cp-7},
+      // 0.3 + 0.01 with the partial sums rounded to doubles, not kept extended.
+      {0.3055, 2, TMode::Nearest, 0x1.3d70a3d70a3d8p-2},
+      // 1 + 7 x 0.1 summed in extended precision is the double 1.7; in doubles it would be
+      // the next double above.
+      {1.6505, 1, TMode::Nearest, 1.7},
+      // Just below 17.58 and just above 0.57 (the angle seconds depend on it).
       {17.5777, 2, TMode::Nearest, 0x1.1947ae147ae14p+4},
-      {0.5729,  2, TMode::Nearest, 0x1.23d70a3d70a3ep-1},
-      {11.537,  2, TMode::Down,    0x1.70f5c28f5c28fp+3},
+      {0.5729, 2, TMode::Nearest, 0x1.23d70a3d70a3ep-1},
+      {11.537, 2, TMode::Down, 0x1.70f5c28f5c28fp+3},
   };
   for (const auto& c : cases) {
     Choose(c.decimals, c.decimals, c.mode);

@@ -24,7 +24,7 @@ const Bytes DefaultRecord = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 
 
 // Each test runs in a directory of its own, so the settings file starts out missing.
 class SettingsTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
     Previous = QDir::currentPath();
@@ -57,8 +57,8 @@ TEST_F(SettingsTest, RecordHoldsOptionsViewFlagsAndPositionLittleEndian) {
   window->WindowLeft = 0x0201;
   window->WindowTop = 0x030405;
   window->SaveSettings();
-  const Bytes expected = {0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 1, 0, 1,
-                          0x01, 0x02, 0, 0, 0x05, 0x04, 0x03, 0};
+  const Bytes expected = {0, 0, 0, 1,    0,    1, 0, 0,    1,    0,    0, 1,
+                          1, 0, 1, 0x01, 0x02, 0, 0, 0x05, 0x04, 0x03, 0};
   EXPECT_EQ(ReadBytes("norix.cfg"), expected);
 }
 
@@ -137,22 +137,27 @@ TEST_F(SettingsTest, AnyOtherStoredFileLeavesTheDefaults) {
   Bytes viewFlag = DefaultRecord;
   viewFlag[14] = 5;
   Bytes offScreen = DefaultRecord;
-  offScreen[16] = 0x04;  // left 1024 on a screen 1024 wide
+  offScreen[16] = 0x04; // left 1024 on a screen 1024 wide
   Bytes negative = DefaultRecord;
-  negative[22] = 0xFF;  // top would be negative as a signed number
+  negative[22] = 0xFF; // top would be negative as a signed number
   Bytes shorter(DefaultRecord.begin(), DefaultRecord.end() - 1);
   Bytes longer = DefaultRecord;
   longer.push_back(0);
   const std::pair<const char*, Bytes> cases[] = {
-      {"two input decimals on", twoInputs}, {"no rounding mode", noRounding},
-      {"a flag of 2", flagTwo},             {"a view flag of 5", viewFlag},
-      {"left edge off the screen", offScreen}, {"top edge off the screen", negative},
-      {"22 bytes", shorter},                {"24 bytes", longer},
-      {"empty", Bytes{}},                   {"text", Bytes(23, 'x')},
+      {"two input decimals on", twoInputs},
+      {"no rounding mode", noRounding},
+      {"a flag of 2", flagTwo},
+      {"a view flag of 5", viewFlag},
+      {"left edge off the screen", offScreen},
+      {"top edge off the screen", negative},
+      {"22 bytes", shorter},
+      {"24 bytes", longer},
+      {"empty", Bytes{}},
+      {"text", Bytes(23, 'x')},
   };
   for (const auto& [what, bytes] : cases) {
     ResetOptions();
-    Options[0] = 1;  // something the defaults put right
+    Options[0] = 1; // something the defaults put right
     WriteBytes("norix.cfg", bytes);
     auto window = MakeRuleWindow(TStoredSettings::Apply);
     const uint8 defaults[OptionCount] = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
@@ -170,7 +175,7 @@ TEST_F(SettingsTest, ADirectoryNamedLikeTheFileIsIgnored) {
   QDir(Dir.path()).mkdir(QStringLiteral("norix.cfg"));
   auto window = MakeRuleWindow(TStoredSettings::Apply);
   EXPECT_TRUE(window->ValuesShown);
-  window.reset();  // saving fails silently
+  window.reset(); // saving fails silently
   SUCCEED();
 }
 

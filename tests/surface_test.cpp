@@ -13,11 +13,11 @@ constexpr uint32 DarkBlue = 0xFF000080u;
 
 struct TLineCase {
   int x0, y0, x1, y1;
-  int firstX, firstY, lastX, lastY;  // the painted run, end point excluded
+  int firstX, firstY, lastX, lastY; // the painted run, end point excluded
 };
 
 class SurfaceTest : public ::testing::Test {
-protected:
+ protected:
   TSurface Surface{40, 30, White};
 
   int CountColor(uint32 pixel) const {
@@ -30,10 +30,10 @@ protected:
 
 TEST_F(SurfaceTest, LineLeavesOutItsEndPointInEveryDirection) {
   const TLineCase cases[] = {
-      {5, 10, 12, 10, 5, 10, 11, 10},  // right
-      {12, 10, 5, 10, 12, 10, 6, 10},  // left
-      {7, 3, 7, 9, 7, 3, 7, 8},        // down
-      {7, 9, 7, 3, 7, 9, 7, 4},        // up
+      {5, 10, 12, 10, 5, 10, 11, 10}, // right
+      {12, 10, 5, 10, 12, 10, 6, 10}, // left
+      {7, 3, 7, 9, 7, 3, 7, 8},       // down
+      {7, 9, 7, 3, 7, 9, 7, 4},       // up
   };
   for (const TLineCase& c : cases) {
     TSurface surface(40, 30, White);
@@ -149,9 +149,9 @@ TEST_F(SurfaceTest, RestorePenReselectsThePenBeforeTheFirstSelection) {
   TPen blue(TColor(PALETTEINDEX(4)));
   TPen green(TColor(PALETTEINDEX(2)));
   dc.SelectObject(blue);
-  dc.SelectObject(green);  // the remembered pen stays the original black one
+  dc.SelectObject(green); // the remembered pen stays the original black one
   dc.RestorePen();
-  dc.RestorePen();  // nothing remembered any more: no change
+  dc.RestorePen(); // nothing remembered any more: no change
   MoveToEx(dc, 0, 0, nullptr);
   LineTo(dc, 3, 0);
   EXPECT_EQ(Surface.Pixel(1, 0), Black);

@@ -58,16 +58,11 @@ std::string ReportFacts(TWndw& w) {
   for (int slot = 0; slot < ReadingCount; ++slot)
     out << ReadingLabels[slot] << '\t' << Utf8(ReadingTexts[slot]) << '\n';
   const std::pair<const char*, long> numbers[] = {
-      {"StripOffset",     w.StripOffset          },
-      {"CursorOffset",    w.CursorOffset         },
-      {"StripIndexX",     w.StripIndexX          },
-      {"CursorX",         w.CursorX              },
-      {"PrevStripIndexX", w.PrevStripIndexX      },
-      {"LeftIndexMode",   w.LeftIndexMode ? 1 : 0},
-      {"ValuesShown",     w.ValuesShown ? 1 : 0  },
-      {"TrigShown",       w.TrigShown ? 1 : 0    },
-      {"ScaleLength",     w.ScaleLength          },
-      {"RightEnd",        w.RightEnd             },
+      {"StripOffset", w.StripOffset},         {"CursorOffset", w.CursorOffset},
+      {"StripIndexX", w.StripIndexX},         {"CursorX", w.CursorX},
+      {"PrevStripIndexX", w.PrevStripIndexX}, {"LeftIndexMode", w.LeftIndexMode ? 1 : 0},
+      {"ValuesShown", w.ValuesShown ? 1 : 0}, {"TrigShown", w.TrigShown ? 1 : 0},
+      {"ScaleLength", w.ScaleLength},         {"RightEnd", w.RightEnd},
   };
   for (const auto& [name, value] : numbers) out << name << '\t' << value << '\n';
   out << "Options\t";

@@ -31,15 +31,15 @@ struct TEventWord {
 };
 
 const TEventWord EventWords[] = {
-    {"left",   TScriptEvent::Left,   TEventWord::Point },
-    {"right",  TScriptEvent::Right,  TEventWord::Point },
-    {"double", TScriptEvent::Double, TEventWord::Point },
-    {"move",   TScriptEvent::Move,   TEventWord::Point },
-    {"key",    TScriptEvent::Key,    TEventWord::Rest  },
-    {"menu",   TScriptEvent::Menu,   TEventWord::Rest  },
+    {"left", TScriptEvent::Left, TEventWord::Point},
+    {"right", TScriptEvent::Right, TEventWord::Point},
+    {"double", TScriptEvent::Double, TEventWord::Point},
+    {"move", TScriptEvent::Move, TEventWord::Point},
+    {"key", TScriptEvent::Key, TEventWord::Rest},
+    {"menu", TScriptEvent::Menu, TEventWord::Rest},
     {"dialog", TScriptEvent::Dialog, TEventWord::Number},
-    {"close",  TScriptEvent::Close,  TEventWord::None  },
-    {"escape", TScriptEvent::Escape, TEventWord::None  },
+    {"close", TScriptEvent::Close, TEventWord::None},
+    {"escape", TScriptEvent::Escape, TEventWord::None},
 };
 
 } // namespace

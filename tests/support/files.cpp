@@ -24,7 +24,9 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &info) == 0;
 }
 
-void RemoveFile(const std::string& path) { unlink(path.c_str()); }
+void RemoveFile(const std::string& path) {
+  unlink(path.c_str());
+}
 
 TScriptRun RunScript(const std::string& directory, const std::string& script,
                      const std::vector<std::string>& arguments) {

@@ -12,8 +12,8 @@ void RemoveFile(const std::string& path);
 // Runs vernalux-script in a directory with the script on its standard input.
 struct TScriptRun {
   int ExitCode = -1;
-  std::string Output;  // standard output
-  std::string Errors;  // standard error
+  std::string Output; // standard output
+  std::string Errors; // standard error
 };
 TScriptRun RunScript(const std::string& directory, const std::string& script,
                      const std::vector<std::string>& arguments = {});
