@@ -138,7 +138,9 @@ TEST_F(SurfaceTest, NothingIsDrawnOutsideTheClipRegion) {
   dc.TextOut(15, 8, "KKKK", -1);
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 40; ++x) {
-      if (!clip.Contains(x, y)) EXPECT_EQ(Surface.Pixel(x, y), White) << x << "," << y;
+      if (!clip.Contains(x, y)) {
+        EXPECT_EQ(Surface.Pixel(x, y), White) << x << "," << y;
+      }
     }
   EXPECT_EQ(Surface.Pixel(5, 5), Grey);
   EXPECT_EQ(Surface.Pixel(0, 5), Black);
