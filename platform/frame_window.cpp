@@ -232,6 +232,7 @@ void TFramePeer::Show() {
 }
 
 void TFramePeer::Invalidate(const TRect& rect, bool erase) {
+  if (InvalidationLog) InvalidationLog->emplace_back(rect, erase);
   const TRect clipped(std::max(rect.left, 0), std::max(rect.top, 0),
                       std::min(rect.right, Surface.Width()),
                       std::min(rect.bottom, Surface.Height()));
@@ -260,6 +261,7 @@ void TFramePeer::Update() {
 void TFramePeer::PaintPending() {
   if (Painting || Pending.IsEmpty()) return;
   Painting = true;
+  ++Paints;
   const TRegion region = Pending;
   const bool erase = PendingErase;
   Pending.Clear();

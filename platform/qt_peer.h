@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TWindow;
 class TFrameWindow;
@@ -120,6 +122,10 @@ class TFramePeer : public TWindowPeer {
   void Close();
 
   const TSurface& GetSurface() const { return Surface; }
+  // When set, every InvalidateRect on the window is appended here as it was asked for.
+  std::vector<std::pair<TRect, bool>>* InvalidationLog = nullptr;
+  // How many paints have run.
+  int PaintCount() const { return Paints; }
   const TRegion& GetUpdateRegion() const { return Pending; }
   int OuterWidth() const { return OuterW; }
   int OuterHeight() const { return OuterH; }
@@ -142,6 +148,7 @@ class TFramePeer : public TWindowPeer {
   int OuterW = 0;
   int OuterH = 0;
   QPoint FramePosition;
+  int Paints = 0;
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true); // for deferred calls
 };
 
