@@ -136,7 +136,15 @@ QWidget* ClientWidget(const TScriptEvent& event) {
   return window->GetPeer()->ClientWidget();
 }
 
+// While a modal window is open, input for any other window is blocked, as the window system
+// blocks it.
+bool Blocked(QWidget* target) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal && target->window() != modal && !modal->isAncestorOf(target);
+}
+
 void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos) {
+  if (Blocked(target)) return;
   const Qt::MouseButtons held =
       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
   QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held,
@@ -150,6 +158,7 @@ void Click(QWidget* target, Qt::MouseButton button, QPoint pos) {
 }
 
 void SendKey(QWidget* target, const QKeyCombination& combination) {
+  if (Blocked(target)) return;
   const QString text = combination.keyboardModifiers() & ~Qt::ShiftModifier
                            ? QString()
                            : QKeySequence(combination.key()).toString().left(1);
