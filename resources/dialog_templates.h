@@ -26,15 +26,15 @@ constexpr TDialogTemplate MakeTemplate(int id, const char* caption, int x, int y
   return {id, caption, x, y, width, height, style, "MS Sans Serif", 8, items};
 }
 
-// Part 4.3: the values panels, shared by both languages.
+// The values panels, shared by both languages.
 extern const TDialogTemplate LargePanelTemplate; // 2
 extern const TDialogTemplate SmallPanelTemplate; // 3
 
-// Part 5.1: the Preferences dialog.
+// The Preferences dialog.
 extern const TDialogTemplate PreferencesGermanTemplate; // 1
 extern const TDialogTemplate PreferencesTemplate;       // 7
 
-// Part 5.2: the reference windows.
+// The reference windows.
 extern const TDialogTemplate LegendGermanTemplate; // 4
 extern const TDialogTemplate TableMGermanTemplate; // 5
 extern const TDialogTemplate TablePGermanTemplate; // 6

@@ -1,5 +1,5 @@
-// The menus and accelerator tables of the resource set, German (1) and English (2), as Part 1.1
-// gives them: four plain commands on the menu bar, then the Help drop-down.
+// The menus and accelerator tables of the resource set, German (1) and English (2): four plain
+// commands on the menu bar, then the Help drop-down.
 #include "platform/resource.h"
 #include "resources/resource_ids.h"
 

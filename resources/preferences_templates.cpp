@@ -1,5 +1,5 @@
-// The Preferences dialog of Part 5.1: template 7 (English, loaded) and template 1 (German,
-// present only), controls in the order of the Part's table.
+// The Preferences dialog: template 7 (English, loaded) and template 1 (German, present
+// only), with the controls in the order the dialog lists them.
 #include "resources/dialog_templates.h"
 #include "resources/resource_ids.h"
 

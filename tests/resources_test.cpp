@@ -1,7 +1,7 @@
-// The resource set against the specification: the dialog templates (Parts 4.3, 5.1, 5.2), the
-// menus and accelerator tables (Part 1.1) and the icons. The expected tables are written in
-// the shape of the specification's own tables (rows of a panel, rows of the Legend, columns of
-// names and values) and expanded here into template items.
+// The resource set checked once against the dialogs, menus and keys the program is meant to
+// have: the dialog templates, the menus and accelerator tables, and the icons. The expected
+// tables are written as the dialogs read (rows of a panel, rows of the Legend, columns of names
+// and values) and expanded here into template items.
 #include "platform/resource.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@ using enum TControlKind;
 // ---------------------------------------------------------------------------------------
 // Dialog templates
 
-// What the specification says of one control. Look is the part of its style the
-// specification gives: SS_RIGHT for right-aligned statics, WS_EX_STATICEDGE for sunken ones.
+// What one control must be. Look is the part of its style that shows: SS_RIGHT for
+// right-aligned statics, WS_EX_STATICEDGE for sunken ones.
 struct Item {
   int Id;
   TControlKind Kind;
@@ -56,7 +56,7 @@ struct Expected {
   const char* Caption; // null: none
   int X, Y, W, H;
   uint32 Style;
-  bool Ordered; // the specification fixes the order of the items
+  bool Ordered; // the order of the items is fixed
   std::vector<Item> Items;
 };
 
@@ -69,7 +69,7 @@ void SortById(std::vector<Item>& items) {
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.Id < b.Id; });
 }
 
-// Part 4.3, templates 2 and 3.
+// The values panels, templates 2 and 3.
 Expected PanelTemplate(int id) {
   const bool large = id == 2;
   // The layout table of the Part: row y, label with its x and width, then its field's x.
@@ -113,7 +113,7 @@ Expected PanelTemplate(int id) {
   return e;
 }
 
-// Part 5.1, templates 7 (English) and 1 (German), in the order of the Part's table.
+// Preferences, templates 7 (English) and 1 (German), in their listed order.
 Expected PreferencesTemplate(int id) {
   const bool german = id == 1;
   const char* naechste = "N\xE4"
@@ -159,7 +159,7 @@ Expected PreferencesTemplate(int id) {
   return e;
 }
 
-// Part 5.2, the Legend: templates 8 (English) and 4 (German), the same controls.
+// The Legend: templates 8 (English) and 4 (German), the same controls.
 Expected LegendTemplate(int id) {
   struct Row {
     int Y;
@@ -194,7 +194,7 @@ Expected LegendTemplate(int id) {
   return e;
 }
 
-// Part 5.2, the mathematical constants: templates 9 (English) and 5 (German).
+// The mathematical constants: templates 9 (English) and 5 (German).
 Expected TableMTemplate(int id) {
   const bool german = id == 5;
   struct Row {
@@ -237,7 +237,7 @@ Expected TableMTemplate(int id) {
   return e;
 }
 
-// Part 5.2, the physical quantities: templates 10 (English) and 6 (German).
+// The physical quantities: templates 10 (English) and 6 (German).
 Expected TablePTemplate(int id) {
   const bool german = id == 6;
   // Symbols at x 15, mantissas at x 40 and units at x 105, each on its row y.
@@ -311,7 +311,7 @@ Expected ExpectedTemplate(int id) {
 
 class DialogTemplateTest : public testing::TestWithParam<int> {};
 
-TEST_P(DialogTemplateTest, MatchesTheSpecification) {
+TEST_P(DialogTemplateTest, MatchesItsDialog) {
   const Expected e = ExpectedTemplate(GetParam());
   const TDialogTemplate* t = FindDialogTemplate(e.Id);
   ASSERT_NE(t, nullptr);
@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Resources, DialogTemplateTest, testing::Range(1, 11),
                          });
 
 // ---------------------------------------------------------------------------------------
-// Menus and accelerators (Part 1.1)
+// Menus and accelerators
 
 struct MenuRow {
   const char* Text; // null: separator
@@ -361,7 +361,7 @@ struct ExpectedMenu {
   MenuRow Help[7];
 };
 
-TEST(ResourcesTest, MenusMatchTheSpecification) {
+TEST(ResourcesTest, MenusHaveTheirTextsOrderAndCommands) {
   const ExpectedMenu menus[] = {
       {1,
        {{"&Beenden", 11842}, {"&Einstellungen", 11843}, {"&Werte", 11848}, {"&Kreise", 11847}},
@@ -409,7 +409,7 @@ TEST(ResourcesTest, MenusMatchTheSpecification) {
   }
 }
 
-TEST(ResourcesTest, AcceleratorTablesMatchTheSpecification) {
+TEST(ResourcesTest, AcceleratorTablesHaveTheirOrderAndKeys) {
   struct Row {
     uint8 Flags;
     std::uint16_t Key;

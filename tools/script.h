@@ -6,7 +6,7 @@
 #include <vector>
 
 struct TScriptEvent {
-  enum Kind { Left, Right, Double, Key, Menu, Close, Move, Dialog, Escape };
+  enum Kind { Left, Right, Double, Key, Menu, Close, Move, Dialog, Escape, MenuItem };
   Kind What;
   int X = 0; // client point (mouse), screen point (move), control id (dialog)
   int Y = 0;

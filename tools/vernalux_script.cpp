@@ -191,14 +191,33 @@ void ChooseMenuItem(const TScriptEvent& event) {
     if (!menu) continue;
     for (QAction* item : menu->actions()) {
       if (item->isSeparator() || WithoutMnemonic(item->text()) != wanted) continue;
+      // Opening the drop-down may run a loop of its own until the item is chosen: the click
+      // on the item is the next step of the script.
+      TScriptEvent click = event;
+      click.What = TScriptEvent::MenuItem;
+      Events.insert(Events.begin() + std::ptrdiff_t(NextEvent), click);
       Click(bar, Qt::LeftButton, bar->actionGeometry(top).center());
-      Settle();
-      if (!menu->isVisible()) Stop(event, "the menu did not open");
-      Click(menu, Qt::LeftButton, menu->actionGeometry(item).center());
       return;
     }
   }
   Stop(event, "no menu item " + event.Text);
+}
+
+// Clicks the item of the open drop-down menu, the pointer coming over it first.
+void ClickMenuItem(const TScriptEvent& event) {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) Stop(event, "the menu did not open");
+  const QString wanted = QString::fromStdString(event.Text);
+  for (QAction* item : menu->actions()) {
+    if (item->isSeparator() || WithoutMnemonic(item->text()) != wanted) continue;
+    const QPoint at = menu->actionGeometry(item).center();
+    QMouseEvent over(QEvent::MouseMove, QPointF(at), QPointF(menu->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menu, &over);
+    Click(menu, Qt::LeftButton, at);
+    return;
+  }
+  Stop(event, "the open menu has no item " + event.Text);
 }
 
 QWidget* ModalWindow(const TScriptEvent& event) {
@@ -235,6 +254,9 @@ void Deliver(const TScriptEvent& event) {
   }
   case TScriptEvent::Menu:
     ChooseMenuItem(event);
+    break;
+  case TScriptEvent::MenuItem:
+    ClickMenuItem(event);
     break;
   case TScriptEvent::Close: {
     TWndw* window = MainWindow();

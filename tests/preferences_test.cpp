@@ -1,0 +1,209 @@
+// The Preferences dialog: clicks change the options at once, OK keeps them, Cancel (and
+// Escape, and the caption's close control) put back the options it opened with.
+#include "app/options.h"
+#include "platform/dialog_peer.h"
+#include "readings/reading_texts.h"
+#include "support/files.h"
+#include "support/test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string OptionString() {
+  std::string s;
+  for (uint8 flag : Options) s += char('0' + flag);
+  return s;
+}
+
+void SetOptions(const char* flags) {
+  for (int i = 0; i < OptionCount; ++i) Options[i] = uint8(flags[i] - '0');
+}
+
+QAbstractButton* Control(QWidget* dialog, int id) {
+  return qobject_cast<QAbstractButton*>(DialogControl(dialog, id));
+}
+
+void ClickControl(QWidget* dialog, int id) {
+  QAbstractButton* button = Control(dialog, id);
+  ASSERT_NE(button, nullptr) << "control " << id;
+  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+// The check marks of the thirteen option controls, as a string like the options.
+std::string Marks(QWidget* dialog) {
+  const int ids[OptionCount] = {101, 102, 103, 104, 112, 113, 114, 115, 106, 107, 108, 110, 118};
+  std::string s;
+  for (int id : ids) s += Control(dialog, id) && Control(dialog, id)->isChecked() ? '1' : '0';
+  return s;
+}
+
+// Runs the Preferences command; `whileOpen` acts on the open dialog and must close it.
+void RunPreferences(TWndw& window, const std::function<void(QWidget*)>& whileOpen) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    ran = true;
+    whileOpen(dialog);
+    if (QApplication::activeModalWidget() == dialog) ClickControl(dialog, IDCANCEL);
+  });
+  window.CmPreferences();
+  EXPECT_TRUE(ran);
+}
+
+class PreferencesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetOptions();
+    Window = MakeShownRuleWindow();
+  }
+  void TearDown() override {
+    Window.reset();
+    ResetOptions();
+  }
+  std::unique_ptr<TWndw> Window;
+};
+
+TEST_F(PreferencesTest, TheDialogShowsTheOptionsItOpensWith) {
+  SetOptions("0001100000110");
+  RunPreferences(*Window, [](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Preferences"));
+    EXPECT_EQ(Marks(dialog), "0001100000110");
+    EXPECT_TRUE(Control(dialog, 118)->isEnabled());
+  });
+}
+
+TEST_F(PreferencesTest, CancelAfterAClickPutsBackTheInputDecimals) {
+  const std::pair<const char*, const char*> starts[] = {
+      {"start-up options", "0100010010010"}, {"four input decimals", "0001010010010"}};
+  for (const auto& [what, start] : starts) {
+    SetOptions(start);
+    RunPreferences(*Window, [](QWidget* dialog) {
+      ClickControl(dialog, 103);
+      EXPECT_EQ(Options[2], 1) << "the click changes the options at once";
+      ClickControl(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(OptionString(), start) << what;
+    RunPreferences(*Window, [start = std::string(start)](QWidget* dialog) {
+      EXPECT_EQ(Marks(dialog), start) << "the marks next time";
+    });
+  }
+}
+
+TEST_F(PreferencesTest, EscapeAndTheCloseControlActAsCancel) {
+  RunPreferences(*Window, [](QWidget* dialog) {
+    ClickControl(dialog, 108);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_EQ(OptionString(), "0100010010010") << "Escape";
+  RunPreferences(*Window, [](QWidget* dialog) {
+    ClickControl(dialog, 104);
+    dialog->close();
+    QApplication::processEvents();
+  });
+  EXPECT_EQ(OptionString(), "0100010010010") << "close control";
+}
+
+TEST_F(PreferencesTest, DefaultThenOkGivesFourOutputDecimals) {
+  SetOptions("1000100100101");
+  RunPreferences(*Window, [](QWidget* dialog) {
+    ClickControl(dialog, 9);
+    EXPECT_EQ(Marks(dialog), "0100000110010");
+    ClickControl(dialog, IDOK);
+  });
+  EXPECT_EQ(OptionString(), "0100000110010");
+  EXPECT_DOUBLE_EQ(Window->RoundValue(3.14159, false), 3.1416);
+}
+
+TEST_F(PreferencesTest, ARadioButtonChangesOnlyItsOwnGroup) {
+  const std::pair<int, const char*> clicks[] = {
+      {101, "1000010010010"}, {115, "0100000110010"}, {107, "0100010001010"}};
+  for (const auto& [id, expected] : clicks) {
+    ResetOptions();
+    RunPreferences(*Window, [id = id, expected = std::string(expected)](QWidget* dialog) {
+      ClickControl(dialog, id);
+      EXPECT_EQ(Marks(dialog), expected) << "after clicking " << id;
+      ClickControl(dialog, id);  // a second click keeps it on
+      EXPECT_EQ(Marks(dialog), expected) << "after clicking " << id << " twice";
+      ClickControl(dialog, IDOK);
+    });
+    EXPECT_EQ(OptionString(), expected);
+  }
+}
+
+TEST_F(PreferencesTest, DegreesAndMinutesOffGreysShowSecondsAndKeepsItsMark) {
+  SetOptions("0100010010011");
+  RunPreferences(*Window, [](QWidget* dialog) {
+    ClickControl(dialog, 110);
+    EXPECT_EQ(Options[11], 0);
+    EXPECT_FALSE(Control(dialog, 118)->isEnabled());
+    EXPECT_TRUE(Control(dialog, 118)->isChecked());
+    ClickControl(dialog, 118);  // greyed: the click does nothing
+    EXPECT_EQ(Options[12], 1);
+    ClickControl(dialog, 110);
+    EXPECT_TRUE(Control(dialog, 118)->isEnabled());
+    EXPECT_TRUE(Control(dialog, 118)->isChecked());
+    ClickControl(dialog, 118);
+    EXPECT_EQ(Options[12], 0);
+    EXPECT_FALSE(Control(dialog, 118)->isChecked());
+    ClickControl(dialog, IDOK);
+  });
+  EXPECT_EQ(OptionString(), "0100010010010");
+}
+
+TEST_F(PreferencesTest, TheReadingsFollowWhenTheDialogCloses) {
+  Window->StripOffset = 295;
+  Window->StripIndexX = 315;
+  Window->CursorOffset = 470;
+  Window->ComputeReadings();
+  EXPECT_STREQ(ReadingTexts[5], "3.02");
+  EXPECT_STREQ(ReadingTexts[14], "0.48");
+  RunPreferences(*Window, [](QWidget* dialog) {
+    ClickControl(dialog, 112);
+    ClickControl(dialog, IDOK);
+  });
+  EXPECT_STREQ(ReadingTexts[5], "3") << "one output decimal after OK";
+  EXPECT_STREQ(ReadingTexts[14], "0.5") << "one output decimal after OK";
+  RunPreferences(*Window, [](QWidget* dialog) {
+    ClickControl(dialog, 115);
+    ClickControl(dialog, IDCANCEL);
+  });
+  EXPECT_STREQ(ReadingTexts[5], "3") << "recomputed after Cancel too";
+}
+
+TEST(PreferencesScriptTest, TheDriverWorksTheDialogAsAUserWould) {
+  struct TCase {
+    const char* Script;
+    const char* Options;
+    const char* Open;
+  };
+  const TCase cases[] = {
+      {"menu Preferences\ndialog 103\ndialog 1\n", "0010010010010", "0"},
+      {"menu Preferences\ndialog 103\ndialog 2\n", "0100010010010", "0"},
+      {"menu Preferences\ndialog 9\nescape\n", "0100010010010", "0"},
+      {"menu Preferences\ndialog 9\ndialog 1\n", "0100000110010", "0"},
+      {"menu Preferences\ndialog 110\n", "0100010010000", "1"},
+  };
+  QTemporaryDir dir;
+  for (const TCase& c : cases) {
+    const TScriptRun run = RunScript(dir.path().toStdString(), c.Script);
+    EXPECT_EQ(run.ExitCode, 0) << c.Script << run.Errors;
+    EXPECT_EQ(Fact(run.Output, "Options"), c.Options) << c.Script;
+    EXPECT_EQ(Fact(run.Output, "Preferences"), c.Open) << c.Script;
+  }
+}
+
+} // namespace

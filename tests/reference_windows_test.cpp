@@ -1,0 +1,184 @@
+// The Help menu's windows: the reference windows, the About box and the help viewer.
+#include "app/app.h"
+#include "platform/dialog_peer.h"
+#include "platform/help_viewer.h"
+#include "resources/resource_ids.h"
+#include "support/files.h"
+#include "support/test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+
+std::vector<QWidget*> OpenWindows(int templateId) {
+  std::vector<QWidget*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->property("templateId").toInt() == templateId) windows.push_back(w);
+  return windows;
+}
+
+void CloseAll() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->property("templateId").toInt() >= IDD_LEGEND) w->close();
+  CloseHelpViewer();
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+class ReferenceWindowsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetOptions();
+    Window = MakeShownRuleWindow();
+    CloseAll();  // the Legend of the first paint
+  }
+  void TearDown() override {
+    CloseAll();
+    Window.reset();
+  }
+  std::unique_ptr<TWndw> Window;
+};
+
+TEST_F(ReferenceWindowsTest, EachCommandOpensOneMoreWindowAtTheSamePlace) {
+  const std::pair<void (TWndw::*)(), int> commands[] = {
+      {&TWndw::CmLegend, IDD_LEGEND}, {&TWndw::CmTableM, IDD_TABLEM}, {&TWndw::CmTableP, IDD_TABLEP}};
+  for (const auto& [command, templateId] : commands) {
+    ((*Window).*command)();
+    ((*Window).*command)();
+    QApplication::processEvents();
+    const auto windows = OpenWindows(templateId);
+    ASSERT_EQ(windows.size(), 2u) << templateId;
+    EXPECT_EQ(windows[0]->geometry(), windows[1]->geometry()) << templateId;
+    // At (200, 0) dialog units from the main window's client area.
+    const QPoint clientOrigin = Window->GetPeer()->ClientWidget()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(windows[0]->frameGeometry().topLeft(), clientOrigin + QPoint(300, 0)) << templateId;
+  }
+}
+
+TEST_F(ReferenceWindowsTest, TheFocusReturnsToTheMainWindow) {
+  Window->CmTableM();
+  QApplication::processEvents();
+  QWidget* client = Window->GetPeer()->ClientWidget();
+  EXPECT_EQ(QApplication::focusWidget(), client);
+  EXPECT_EQ(QApplication::activeWindow(), client->window());
+}
+
+TEST_F(ReferenceWindowsTest, TheLegendListsTheScalesAndTheirFunctions) {
+  Window->CmLegend();
+  QApplication::processEvents();
+  const auto windows = OpenWindows(IDD_LEGEND);
+  ASSERT_EQ(windows.size(), 1u);
+  QWidget* legend = windows[0];
+  EXPECT_EQ(legend->windowTitle(), QStringLiteral("Legend"));
+  EXPECT_EQ(legend->size(), QSize(95, 185)) << "63 x 114 dialog units";
+  const std::pair<int, const char*> texts[] = {{105, "K"}, {114, "= x\u00B3"}, {126, "BI"},
+                                               {117, "= 1/x\u00B2"}, {124, "= arctan(0.1*x)"}};
+  for (const auto& [id, text] : texts) {
+    auto* label = qobject_cast<QLabel*>(DialogControl(legend, id));
+    ASSERT_NE(label, nullptr) << id;
+    EXPECT_EQ(label->text(), QString::fromUtf8(text)) << id;
+  }
+  // Closing a reference window affects nothing else.
+  legend->close();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(OpenWindows(IDD_LEGEND).empty());
+  EXPECT_TRUE(Window->GetHandle());
+}
+
+TEST_F(ReferenceWindowsTest, AboutShowsItsBoxUntilOk) {
+  TApp app;  // the message box belongs to the application object
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = true;
+    EXPECT_EQ(box->windowTitle(), QStringLiteral(" Vernalux"));
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    const QStringList lines = box->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.first(), QStringLiteral("Version 1.0 "));
+    EXPECT_EQ(lines.size(), 9);
+    EXPECT_TRUE(lines[6].isEmpty());
+    EXPECT_TRUE(lines[1].isEmpty());
+    EXPECT_EQ(box->buttons().size(), 1);
+    QAbstractButton* ok = box->buttons().first();
+    EXPECT_EQ(ok->property("controlId").toInt(), IDOK);
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  const int strip = Window->StripOffset;
+  Window->CmAbout();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(Window->StripOffset, strip);
+}
+
+TEST_F(ReferenceWindowsTest, HelpOpensTheBookAtItsContents) {
+  Window->CmHelp();
+  QApplication::processEvents();
+  ASSERT_TRUE(IsHelpViewerOpen());
+  QTextBrowser* browser = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QStringLiteral("helpViewer"))
+      browser = w->findChild<QTextBrowser*>();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->documentTitle(), QStringLiteral("Vernalux Help"));
+  EXPECT_TRUE(browser->toPlainText().startsWith(QStringLiteral("Vernalux Help")));
+  EXPECT_EQ(browser->textCursor().position(), 0) << "opened at the contents";
+}
+
+TEST_F(ReferenceWindowsTest, TheViewerReportsAFileItCannotFind) {
+  OpenHelpViewer(Window.get(), "MISSING.HLP");
+  QApplication::processEvents();
+  ASSERT_TRUE(IsHelpViewerOpen());
+  QTextBrowser* browser = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QStringLiteral("helpViewer"))
+      browser = w->findChild<QTextBrowser*>();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("MISSING.HLP cannot be found")));
+}
+
+TEST(HelpSearchPathTest, TheCurrentDirectoryComesFirstThenTheInstallation) {
+  const std::vector<std::string> places = HelpSearchPath("NORIX_E.HLP");
+  ASSERT_GE(places.size(), 2u);
+  EXPECT_EQ(places.front(), (QDir::currentPath() + "/NORIX_E.HLP").toStdString());
+  EXPECT_EQ(places.back(), std::string(VERNALUX_DATA_DIR_FOR_TESTS) + "/NORIX_E.HLP");
+}
+
+TEST(HelpScriptTest, TheDriverReportsTheWindowsItOpened) {
+  QTemporaryDir dir;
+  struct TCase {
+    const char* Script;
+    const char* Legend;
+    const char* About;
+    const char* Help;
+  };
+  const TCase cases[] = {
+      {"", "1", "0", "0"},
+      {"key Shift+L\nmenu Legend\n", "3", "0", "0"},
+      {"menu About\n", "1", "1", "0"},
+      {"menu About\nleft 300 30\ndialog 1\n", "1", "0", "0"},
+      {"key F1\n", "1", "0", "1"},
+  };
+  for (const TCase& c : cases) {
+    const TScriptRun run = RunScript(dir.path().toStdString(), c.Script);
+    EXPECT_EQ(run.ExitCode, 0) << c.Script << run.Errors;
+    EXPECT_EQ(Fact(run.Output, "Legend"), c.Legend) << c.Script;
+    EXPECT_EQ(Fact(run.Output, "About"), c.About) << c.Script;
+    EXPECT_EQ(Fact(run.Output, "Help"), c.Help) << c.Script;
+  }
+  // While the About box is open the rule takes no clicks.
+  const TScriptRun blocked = RunScript(dir.path().toStdString(), "menu About\nleft 300 30\n");
+  EXPECT_EQ(Fact(blocked.Output, "StripOffset"), "0");
+}
+
+} // namespace
