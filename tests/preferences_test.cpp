@@ -11,8 +11,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -65,7 +65,7 @@ void RunPreferences(TWndw& window, const std::function<void(QWidget*)>& whileOpe
 }
 
 class PreferencesTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ResetOptions();
     Window = MakeShownRuleWindow();
@@ -87,8 +87,8 @@ TEST_F(PreferencesTest, TheDialogShowsTheOptionsItOpensWith) {
 }
 
 TEST_F(PreferencesTest, CancelAfterAClickPutsBackTheInputDecimals) {
-  const std::pair<const char*, const char*> starts[] = {
-      {"start-up options", "0100010010010"}, {"four input decimals", "0001010010010"}};
+  const std::pair<const char*, const char*> starts[] = {{"start-up options", "0100010010010"},
+                                                        {"four input decimals", "0001010010010"}};
   for (const auto& [what, start] : starts) {
     SetOptions(start);
     RunPreferences(*Window, [](QWidget* dialog) {
@@ -136,7 +136,7 @@ TEST_F(PreferencesTest, ARadioButtonChangesOnlyItsOwnGroup) {
     RunPreferences(*Window, [id = id, expected = std::string(expected)](QWidget* dialog) {
       ClickControl(dialog, id);
       EXPECT_EQ(Marks(dialog), expected) << "after clicking " << id;
-      ClickControl(dialog, id);  // a second click keeps it on
+      ClickControl(dialog, id); // a second click keeps it on
       EXPECT_EQ(Marks(dialog), expected) << "after clicking " << id << " twice";
       ClickControl(dialog, IDOK);
     });
@@ -151,7 +151,7 @@ TEST_F(PreferencesTest, DegreesAndMinutesOffGreysShowSecondsAndKeepsItsMark) {
     EXPECT_EQ(Options[11], 0);
     EXPECT_FALSE(Control(dialog, 118)->isEnabled());
     EXPECT_TRUE(Control(dialog, 118)->isChecked());
-    ClickControl(dialog, 118);  // greyed: the click does nothing
+    ClickControl(dialog, 118); // greyed: the click does nothing
     EXPECT_EQ(Options[12], 1);
     ClickControl(dialog, 110);
     EXPECT_TRUE(Control(dialog, 118)->isEnabled());

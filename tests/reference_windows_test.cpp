@@ -10,9 +10,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -36,11 +36,11 @@ void CloseAll() {
 }
 
 class ReferenceWindowsTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ResetOptions();
     Window = MakeShownRuleWindow();
-    CloseAll();  // the Legend of the first paint
+    CloseAll(); // the Legend of the first paint
   }
   void TearDown() override {
     CloseAll();
@@ -50,8 +50,9 @@ protected:
 };
 
 TEST_F(ReferenceWindowsTest, EachCommandOpensOneMoreWindowAtTheSamePlace) {
-  const std::pair<void (TWndw::*)(), int> commands[] = {
-      {&TWndw::CmLegend, IDD_LEGEND}, {&TWndw::CmTableM, IDD_TABLEM}, {&TWndw::CmTableP, IDD_TABLEP}};
+  const std::pair<void (TWndw::*)(), int> commands[] = {{&TWndw::CmLegend, IDD_LEGEND},
+                                                        {&TWndw::CmTableM, IDD_TABLEM},
+                                                        {&TWndw::CmTableP, IDD_TABLEP}};
   for (const auto& [command, templateId] : commands) {
     ((*Window).*command)();
     ((*Window).*command)();
@@ -81,8 +82,8 @@ TEST_F(ReferenceWindowsTest, TheLegendListsTheScalesAndTheirFunctions) {
   QWidget* legend = windows[0];
   EXPECT_EQ(legend->windowTitle(), QStringLiteral("Legend"));
   EXPECT_EQ(legend->size(), QSize(95, 185)) << "63 x 114 dialog units";
-  const std::pair<int, const char*> texts[] = {{105, "K"}, {114, "= x\u00B3"}, {126, "BI"},
-                                               {117, "= 1/x\u00B2"}, {124, "= arctan(0.1*x)"}};
+  const std::pair<int, const char*> texts[] = {
+      {105, "K"}, {114, "= x\u00B3"}, {126, "BI"}, {117, "= 1/x\u00B2"}, {124, "= arctan(0.1*x)"}};
   for (const auto& [id, text] : texts) {
     auto* label = qobject_cast<QLabel*>(DialogControl(legend, id));
     ASSERT_NE(label, nullptr) << id;
@@ -97,7 +98,7 @@ TEST_F(ReferenceWindowsTest, TheLegendListsTheScalesAndTheirFunctions) {
 }
 
 TEST_F(ReferenceWindowsTest, AboutShowsItsBoxUntilOk) {
-  TApp app;  // the message box belongs to the application object
+  TApp app; // the message box belongs to the application object
   bool seen = false;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

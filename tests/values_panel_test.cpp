@@ -1,0 +1,152 @@
+// The values panel: which panel a paint creates, fills or deletes, what its fields show, and
+// the window height that makes room for it.
+#include "platform/dialog_peer.h"
+#include "readings/reading_texts.h"
+#include "readings/values_panel.h"
+#include "support/files.h"
+#include "support/test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace {
+
+QWidget* PanelWidget(TDialog* panel) {
+  return panel && panel->GetPeer() ? panel->GetPeer()->Widget() : nullptr;
+}
+
+QString FieldText(TDialog* panel, int id) {
+  auto* label = qobject_cast<QLabel*>(DialogControl(PanelWidget(panel), id));
+  return label ? label->text() : QStringLiteral("<no field>");
+}
+
+// Flips the view flags to the wanted state and paints.
+void Show(TWndw& w, bool trig, bool values) {
+  if (w.TrigShown != trig) w.CmCircles();
+  if (w.ValuesShown != values) w.CmValues();
+  w.UpdateWindow();
+}
+
+class ValuesPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetOptions();
+    Window = MakeShownRuleWindow();
+  }
+  int Height() const { return Window->GetWindowRect().Height(); }
+  std::unique_ptr<TWndw> Window;
+};
+
+TEST_F(ValuesPanelTest, TheFirstPaintCreatesAndFillsTheLargePanel) {
+  ASSERT_NE(Window->LargePanel, nullptr);
+  EXPECT_EQ(Window->SmallPanel, nullptr);
+  EXPECT_EQ(Height(), 341);
+  QWidget* panel = PanelWidget(Window->LargePanel);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isWindow()) << "a child of the main window, without caption or frame";
+  EXPECT_EQ(panel->parentWidget(), Window->GetPeer()->ClientWidget());
+  // At (5, 140) dialog units, 387 x 42.
+  EXPECT_EQ(panel->geometry(), QRect(8, 228, 581, 68));
+  EXPECT_EQ(FieldText(Window->LargePanel, 126), QStringLiteral("5\u00B043'")) << "T' = slot 10";
+  EXPECT_EQ(FieldText(Window->LargePanel, 128), QStringLiteral("0")) << "L' = slot 7";
+}
+
+TEST_F(ValuesPanelTest, EveryFieldShowsItsSlotInBothPanels) {
+  Window->StripOffset = 295;
+  Window->StripIndexX = 315;
+  Window->CursorOffset = 470;
+  Window->ComputeReadings();
+  const std::pair<int, int> large[] = {{118, 0},  {119, 1},  {121, 2},  {122, 3},  {120, 4},
+                                       {123, 5},  {127, 6},  {128, 7},  {124, 8},  {125, 9},
+                                       {126, 10}, {132, 11}, {134, 12}, {136, 13}, {133, 14},
+                                       {129, 15}, {130, 16}, {131, 17}};
+  for (const auto& [id, slot] : large)
+    EXPECT_EQ(FieldText(Window->LargePanel, id), FromAnsi(ReadingTexts[slot])) << id;
+  Show(*Window, false, true);
+  ASSERT_NE(Window->SmallPanel, nullptr);
+  const std::pair<int, int> small[] = {{118, 0},  {119, 1},  {121, 2},  {122, 3},
+                                       {120, 4},  {123, 5},  {127, 6},  {128, 7},
+                                       {132, 11}, {134, 12}, {136, 13}, {133, 14}};
+  for (const auto& [id, slot] : small)
+    EXPECT_EQ(FieldText(Window->SmallPanel, id), FromAnsi(ReadingTexts[slot])) << id;
+  EXPECT_EQ(FieldText(Window->SmallPanel, 134), QStringLiteral("0.66")) << "CI = slot 12";
+  EXPECT_EQ(FieldText(Window->SmallPanel, 129), QStringLiteral("<no field>"));
+}
+
+TEST_F(ValuesPanelTest, TheCirclesSwitchBetweenTheTwoPanels) {
+  TDlgB* large = Window->LargePanel;
+  Show(*Window, false, true);
+  ASSERT_NE(Window->SmallPanel, nullptr);
+  EXPECT_EQ(Window->LargePanel, large) << "the large panel stays";
+  EXPECT_EQ(Height(), 255);
+  EXPECT_EQ(PanelWidget(Window->SmallPanel)->geometry(), QRect(8, 163, 581, 46));
+  Show(*Window, true, true);
+  EXPECT_EQ(Window->SmallPanel, nullptr) << "deleted when the circles return";
+  EXPECT_EQ(Window->LargePanel, large) << "no second large panel";
+  EXPECT_EQ(Height(), 341);
+}
+
+TEST_F(ValuesPanelTest, ValuesOffShortensTheWindowWithoutTouchingThePanels) {
+  struct TCase {
+    bool Trig;
+    int Height;
+  };
+  for (const TCase& c : {TCase{true, 271}, TCase{false, 210}}) {
+    Show(*Window, false, true); // make the small panel exist
+    ASSERT_NE(Window->SmallPanel, nullptr);
+    TDlgB* large = Window->LargePanel;
+    Show(*Window, c.Trig, false);
+    EXPECT_EQ(Height(), c.Height) << "circles " << c.Trig;
+    EXPECT_EQ(Window->LargePanel, large);
+    EXPECT_EQ(Window->SmallPanel != nullptr, !c.Trig) << "circles " << c.Trig;
+    Show(*Window, true, true);
+  }
+}
+
+TEST(ValuesPanelStartTest, NoPanelIsCreatedWhileTheValuesAreHidden) {
+  ResetOptions();
+  auto window = MakeRuleWindow();
+  window->ValuesShown = false;
+  window->Create();
+  QApplication::processEvents();
+  EXPECT_EQ(window->LargePanel, nullptr);
+  EXPECT_EQ(window->SmallPanel, nullptr);
+  EXPECT_EQ(window->GetWindowRect().Height(), 271);
+}
+
+TEST_F(ValuesPanelTest, APlacementKeepsAndRecordsTheWindowPosition) {
+  Window->GetPeer()->Widget()->move(40, 30);
+  QApplication::processEvents();
+  EXPECT_EQ(Window->WindowLeft, 0) << "only a placement records the position";
+  Window->ComputeReadings();
+  EXPECT_EQ(Window->WindowLeft, 40);
+  EXPECT_EQ(Window->WindowTop, 30);
+  EXPECT_EQ(Window->GetWindowRect(), TRect(40, 30, 40 + 1024, 30 + 341));
+}
+
+TEST_F(ValuesPanelTest, ThePlacementGivesTheFocusToTheMainWindow) {
+  Window->LargePanel->GetPeer()->Widget()->setFocus();
+  Window->ComputeReadings();
+  EXPECT_EQ(QApplication::focusWidget(), Window->GetPeer()->ClientWidget());
+}
+
+TEST(ValuesPanelScriptTest, TheDriverSeesThePanelOfEachViewState) {
+  QTemporaryDir dir;
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"", "large", "341"},
+      {"menu Circles\n", "small", "255"},
+      {"menu Values\n", "none", "271"},
+      {"menu Circles\nmenu Values\n", "none", "210"},
+      {"menu Values\nmenu Circles\n", "none", "210"},
+  };
+  for (const auto& [script, panel, height] : cases) {
+    const TScriptRun run = RunScript(dir.path().toStdString(), script);
+    EXPECT_EQ(Fact(run.Output, "Panel"), panel) << script;
+    EXPECT_EQ(Fact(run.Output, "WindowHeight"), height) << script;
+  }
+}
+
+} // namespace
