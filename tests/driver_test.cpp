@@ -1,0 +1,152 @@
+// The headless driver: its script language, its report and its pictures.
+#include "support/files.h"
+#include "tools/script.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <sstream>
+
+namespace {
+
+TEST(ScriptTest, EveryEventParsesWithItsArguments) {
+  std::istringstream in("# a comment\n\nleft 20 30\nright -5 7\ndouble 1004 300\n"
+                        "key Shift+L\nmenu Table M\nclose\nmove -10 40\ndialog 103\nescape\n");
+  std::vector<TScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseScript(in, events, error)) << error;
+  ASSERT_EQ(events.size(), 9u);
+  EXPECT_EQ(events[0].What, TScriptEvent::Left);
+  EXPECT_EQ(events[0].X, 20);
+  EXPECT_EQ(events[0].Y, 30);
+  EXPECT_EQ(events[0].Line, 3);
+  EXPECT_EQ(events[1].X, -5);
+  EXPECT_EQ(events[3].Text, "Shift+L");
+  EXPECT_EQ(events[4].Text, "Table M");
+  EXPECT_EQ(events[6].X, -10);
+  EXPECT_EQ(events[7].What, TScriptEvent::Dialog);
+  EXPECT_EQ(events[7].X, 103);
+  EXPECT_EQ(events[8].What, TScriptEvent::Escape);
+}
+
+TEST(ScriptTest, AnUnknownOrMalformedLineIsNamedByItsNumber) {
+  const std::pair<const char*, const char*> bad[] = {
+      {"left 1 2\njump 3 4\n", "line 2: unknown event"},
+      {"left 1\n", "line 1: expected two whole numbers"},
+      {"\n\nright 1 2 3\n", "line 3: expected two whole numbers"},
+      {"double 1 x\n", "line 1: expected two whole numbers"},
+      {"left 1 99999999999\n", "line 1: expected two whole numbers"},
+      {"key\n", "line 1: expected a text"},
+      {"dialog\n", "line 1: expected one whole number"},
+      {"close now\n", "line 1: expected nothing after the event"},
+      {"LEFT 1 2\n", "line 1: unknown event"},
+  };
+  for (const auto& [script, message] : bad) {
+    std::istringstream in(script);
+    std::vector<TScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(ParseScript(in, events, error)) << script;
+    EXPECT_EQ(error.rfind(message, 0), 0u) << script << " gave " << error;
+  }
+}
+
+TEST(DriverTest, ABadScriptStopsWithStatusTwoBeforeAnythingRuns) {
+  QTemporaryDir dir;
+  const TScriptRun run = RunScript(dir.path().toStdString(), "key Ctrl+X\nwobble\n");
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_NE(run.Errors.find("line 2"), std::string::npos) << run.Errors;
+  EXPECT_TRUE(run.Output.empty());
+  EXPECT_FALSE(FileExists(dir.path().toStdString() + "/norix.cfg"));
+}
+
+TEST(DriverTest, AnEventThatCannotBeDeliveredStopsWithStatusTwo) {
+  QTemporaryDir dir;
+  const TScriptRun noDialog = RunScript(dir.path().toStdString(), "left 300 30\ndialog 1\n");
+  EXPECT_EQ(noDialog.ExitCode, 2);
+  EXPECT_NE(noDialog.Errors.find("line 2"), std::string::npos) << noDialog.Errors;
+  const TScriptRun noItem = RunScript(dir.path().toStdString(), "menu Quit\n");
+  EXPECT_EQ(noItem.ExitCode, 2);
+  EXPECT_NE(noItem.Errors.find("line 1"), std::string::npos) << noItem.Errors;
+}
+
+TEST(DriverTest, TheReportNamesEveryFactInOrder) {
+  QTemporaryDir dir;
+  const TScriptRun run = RunScript(dir.path().toStdString(), "");
+  EXPECT_EQ(run.ExitCode, 0);
+  std::vector<std::string> names;
+  std::istringstream lines(run.Output);
+  for (std::string line; std::getline(lines, line);)
+    names.push_back(line.substr(0, line.find('\t')));
+  const std::vector<std::string> expected = {"A' =",
+                                             "B =",
+                                             "C =",
+                                             "D' =",
+                                             "A' * B =",
+                                             "C * D' =",
+                                             "K' =",
+                                             "L' =",
+                                             "S' =",
+                                             "ST' =",
+                                             "T' =",
+                                             "K =",
+                                             "CI =",
+                                             "BI =",
+                                             "L =",
+                                             "S =",
+                                             "ST =",
+                                             "T =",
+                                             "StripOffset",
+                                             "CursorOffset",
+                                             "StripIndexX",
+                                             "CursorX",
+                                             "PrevStripIndexX",
+                                             "LeftIndexMode",
+                                             "ValuesShown",
+                                             "TrigShown",
+                                             "ScaleLength",
+                                             "RightEnd",
+                                             "Options",
+                                             "WindowLeft",
+                                             "WindowTop",
+                                             "WindowHeight",
+                                             "Panel",
+                                             "Legend",
+                                             "TableM",
+                                             "TableP",
+                                             "Preferences",
+                                             "About",
+                                             "Help"};
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(Fact(run.Output, "S' ="), "5\xC2\xB0"
+                                      "44'")
+      << "UTF-8 degree sign";
+  EXPECT_EQ(Fact(run.Output, "Options"), "0100010010010");
+}
+
+TEST(DriverTest, TheScreenSizeSetsTheRuleAndThePicture) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  for (int width : {640, 1024, 1920}) {
+    const std::string png = path + "/rule.png", fresh = path + "/fresh.png";
+    const TScriptRun run = RunScript(
+        path, "", {"--screen", std::to_string(width) + "x900", "--png", png, "--fresh-png", fresh});
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_EQ(Fact(run.Output, "ScaleLength"), std::to_string(width - 40));
+    EXPECT_EQ(Fact(run.Output, "RightEnd"), std::to_string(width - 20));
+    const QImage picture(QString::fromStdString(png));
+    EXPECT_EQ(picture.size(), QSize(width - 6, 341 - 43)) << width;
+    EXPECT_EQ(picture, QImage(QString::fromStdString(fresh))) << width;
+  }
+}
+
+TEST(DriverTest, TheProgramsOwnEndGivesItsStatusAndAReport) {
+  QTemporaryDir dir;
+  const TScriptRun run =
+      RunScript(dir.path().toStdString(), "left 315 30\nkey Ctrl+X\nleft 400 30\n");
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(Fact(run.Output, "StripOffset"), "295") << "the events after Exit do not run";
+}
+
+} // namespace
