@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,9 +47,31 @@ struct TState {
 // The slots in order: A', B, C, D', A' * B, C * D', K', L', S', ST', T', K, CI, BI, L, S, ST, T.
 using TTexts = std::array<const char*, ReadingCount>;
 
-constexpr int StripSlots[] = {1, 2, 4, 5, 12, 13};
+// The slots by their panel labels (a prime: under the strip's index).
+enum TSlot {
+  APrime,
+  B,
+  C,
+  DPrime,
+  AB,
+  CD,
+  KPrime,
+  LPrime,
+  SPrime,
+  STPrime,
+  TPrime,
+  K,
+  CI,
+  BI,
+  L,
+  S,
+  ST,
+  T
+};
+
+constexpr int StripSlots[] = {B, C, AB, CD, CI, BI};
 constexpr bool IsAngleSlot(int slot) {
-  return (slot >= 8 && slot <= 10) || slot >= 15;
+  return (slot >= SPrime && slot <= TPrime) || slot >= S;
 }
 
 const char* const NoNumber = "no number";
@@ -262,16 +288,213 @@ bool IsAngleText(const char* text, TAngleForm form) {
 }
 
 // Every strip and cursor offset at 1024 pixels with the start-up options, both index modes:
-// clicks reach strip offsets -984 to 984, single-pixel steps one pixel further.
-TEST_F(ReadingsTest, EveryStateAtStartUpHoldsReadings) {
-  const int length = window->ScaleLength;
-  ASSERT_EQ(length, 984);
+// clicks reach strip offsets -984 to 984, single-pixel steps one pixel further. The offsets
+// are split into blocks, one test each, so that the blocks can run side by side.
+struct TBlock {
+  bool leftIndex;
+  int firstStrip;
+  int lastStrip;
+};
+
+std::vector<TBlock> StartUpBlocks() {
+  constexpr int length = 984, size = 99;
+  std::vector<TBlock> blocks;
+  for (bool left : {true, false})
+    for (int first = -length - 1; first <= length + 1; first += size)
+      blocks.push_back({left, first, std::min(first + size - 1, length + 1)});
+  return blocks;
+}
+
+class EveryStateAtStartUp : public ReadingsTest, public ::testing::WithParamInterface<TBlock> {};
+
+TEST_P(EveryStateAtStartUp, HoldsReadings) {
+  const TBlock& block = GetParam();
+  ASSERT_EQ(window->ScaleLength, 984);
   int failures = 0;
-  for (bool left : {true, false}) {
-    for (int strip = -length - 1; strip <= length + 1; ++strip) {
-      for (int cursor = 0; cursor <= length; ++cursor) {
-        Compute({left, strip, cursor});
-        const auto result = HoldsReadings(*window, StartUp.form);
+  for (int strip = block.firstStrip; strip <= block.lastStrip; ++strip) {
+    for (int cursor = 0; cursor <= window->ScaleLength; ++cursor) {
+      Compute({block.leftIndex, strip, cursor});
+      const auto result = HoldsReadings(*window, StartUp.form);
+      if (!result && ++failures <= 10) ADD_FAILURE() << result.message();
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+std::string Signed(int v) {
+  return (v < 0 ? "m" : "") + std::to_string(v < 0 ? -v : v);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, EveryStateAtStartUp, ::testing::ValuesIn(StartUpBlocks()),
+                         [](const auto& info) {
+                           const TBlock& b = info.param;
+                           return std::string(b.leftIndex ? "LeftIndex" : "RightIndex") +
+                                  "_Strip_" + Signed(b.firstStrip) + "_to_" + Signed(b.lastStrip);
+                         });
+
+// --- Readings that cannot be computed, or whose text would not fit. ---
+
+struct TWorstCase {
+  const char* name;
+  int screenWidth;
+  TChoice choice;
+  TState state;
+  std::vector<std::pair<TSlot, const char*>> texts; // the slots that show the case
+};
+
+class WorstCases : public ReadingsTest, public ::testing::WithParamInterface<TWorstCase> {};
+
+TEST_P(WorstCases, ShowNoNumber) {
+  const TWorstCase& c = GetParam();
+  SetScreenWidth(*window, c.screenWidth);
+  Choose(c.choice);
+  Compute(c.state);
+  EXPECT_TRUE(HoldsReadings(*window, c.choice.form));
+  for (const auto& [slot, text] : c.texts)
+    EXPECT_STREQ(ReadingTexts[slot], text) << ReadingLabels[slot];
+}
+
+constexpr TChoice OneDecimalDown = {1, 2, TMode::Down, TAngleForm::Minutes};
+constexpr int Largest = std::numeric_limits<int32>::max();
+constexpr int Smallest = std::numeric_limits<int32>::min();
+
+const TWorstCase WorstCaseList[] = {
+    // Within reach: with one input decimal B = ri(0.2 x 0.2) rounds to 0, 10 / B has no value.
+    {"BRoundsToZero",
+     640,
+     {1, 2, TMode::Nearest, TAngleForm::Minutes},
+     {false, -237, 0},
+     {{C, "0.2"}, {B, "0"}, {AB, "0"}, {CI, "50"}, {BI, NoNumber}}},
+    // One single-pixel step right of the double-click range: C still reads 0.1.
+    {"OneStepBeyondDoubleClick",
+     1024,
+     OneDecimalDown,
+     {false, 1, 0},
+     {{C, "0.1"}, {B, "0"}, {CI, "100"}, {BI, NoNumber}}},
+    // Two steps: C rounds to 0, so do C * D' and the stock group's values; log 0 has none.
+    {"CRoundsToZero",
+     1024,
+     OneDecimalDown,
+     {false, 2, 0},
+     {{C, "0"},
+      {CI, NoNumber},
+      {BI, NoNumber},
+      {CD, "0"},
+      {K, "0"},
+      {L, NoNumber},
+      {S, "0\2600'"}}},
+    {"DIndexRoundsToZero",
+     640,
+     OneDecimalDown,
+     {true, -601, 0},
+     {{DPrime, "0"}, {LPrime, NoNumber}, {SPrime, "0\2600'"}, {C, "10"}, {CD, "0"}, {L, NoNumber}}},
+    // The cube needs more integer digits than the 8 significant ones: exponent form.
+    {"CubeOfEightDigits", 640, StartUp, {true, 1598, 0}, {{KPrime, "98854654"}}},
+    {"CubeTooLong", 640, StartUp, {true, 1599, 0}, {{DPrime, "464.16"}, {KPrime, NoNumber}}},
+    // An exponent form that fits the slot is the number's text and stays.
+    {"CubeInShortExponentForm",
+     640,
+     {2, 1, TMode::Nearest, TAngleForm::Minutes},
+     {true, 1633, 0},
+     {{KPrime, "1.4791e+08"}}},
+    // Beyond a 32-bit integer part the rounding has no digits for it.
+    {"CubeBeyondTheDigits",
+     640,
+     StartUp,
+     {true, 1866, 0},
+     {{DPrime, "1293.2"}, {KPrime, NoNumber}}},
+    {"SquareTooLong", 640, StartUp, {true, 2400, 0}, {{DPrime, "10038.45"}, {APrime, NoNumber}}},
+    {"SquareBeyondTheDigits",
+     640,
+     StartUp,
+     {true, 2799, 0},
+     {{DPrime, "46415.89"}, {APrime, NoNumber}, {LPrime, "4.67"}}},
+    {"StripSquareTooLong",
+     640,
+     StartUp,
+     {true, -1800, 600},
+     {{C, "10038.45"}, {B, NoNumber}, {BI, "0"}, {L, NoNumber}}},
+    {"RightIndexCubeTooLong",
+     640,
+     StartUp,
+     {false, 999, 0},
+     {{KPrime, NoNumber}, {C, "0"}, {CI, NoNumber}}},
+    {"FourDecimalsUpSeconds",
+     7680,
+     {4, 4, TMode::Up, TAngleForm::Seconds},
+     {true, 20376, 0},
+     {{DPrime, "464.6721"}, {KPrime, NoNumber}, {SPrime, "90\2600'0''"}}},
+    // The ends of the offsets' range: nothing overflows, every value past the digits is
+    // "no number", and so is every value computed from it.
+    {"LargestStripOffset",
+     1024,
+     StartUp,
+     {true, Largest, 0},
+     {{DPrime, NoNumber}, {LPrime, NoNumber}, {SPrime, NoNumber}, {K, "1"}, {S, "5\26044'"}}},
+    {"SmallestStripOffset",
+     1024,
+     StartUp,
+     {true, Smallest, 984},
+     {{DPrime, "0"}, {C, NoNumber}, {CD, NoNumber}, {K, NoNumber}, {S, NoNumber}}},
+    {"LargestStripOffsetRightIndex",
+     1024,
+     StartUp,
+     {false, Largest, 984},
+     {{DPrime, NoNumber}, {C, "0"}, {CD, NoNumber}, {T, NoNumber}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorstCases, ::testing::ValuesIn(WorstCaseList),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every choice of decimals and rounding, and each angle form, at the smallest and largest
+// screens, with the strip far beyond its reach in both directions.
+TEST_F(ReadingsTest, FarStripOffsetsHoldReadings) {
+  std::vector<TChoice> choices;
+  for (int in = 1; in <= 4; ++in)
+    for (int out = 1; out <= 4; ++out)
+      for (TMode mode : {TMode::Nearest, TMode::Up, TMode::Down})
+        choices.push_back({in, out, mode, TAngleForm::Minutes});
+  choices.push_back({4, 4, TMode::Up, TAngleForm::Seconds});
+  choices.push_back({4, 4, TMode::Up, TAngleForm::DecimalDegrees});
+
+  int failures = 0;
+  for (int width : {640, 7680}) {
+    SetScreenWidth(*window, width);
+    const int length = window->ScaleLength;
+    for (const TChoice& choice : choices) {
+      Choose(choice);
+      for (bool left : {true, false}) {
+        for (int step = -200; step <= 200; ++step) {
+          for (int cursor : {0, length / 2, length}) {
+            Compute({left, step * length / 20, cursor});
+            const auto result = HoldsReadings(*window, choice.form);
+            if (!result && ++failures <= 10) ADD_FAILURE() << result.message();
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+// Every screen width, at the ends of the strip's and the cursor's reach, with the choices
+// that give the longest texts and the most values rounded to 0.
+TEST_F(ReadingsTest, EveryScreenWidthHoldsReadings) {
+  const TChoice choices[] = {{4, 4, TMode::Up, TAngleForm::Seconds},
+                             {1, 1, TMode::Down, TAngleForm::Minutes}};
+  int failures = 0;
+  for (int width = 640; width <= 7680; ++width) {
+    SetScreenWidth(*window, width);
+    const int length = window->ScaleLength;
+    for (const TChoice& choice : choices) {
+      Choose(choice);
+      const TState states[] = {{true, 0, 0},          {true, 0, length},
+                               {true, length + 1, 0}, {true, length + 1, length},
+                               {false, -length, 0},   {false, -length, length},
+                               {false, 1, 0},         {false, 1, length}};
+      for (const TState& state : states) {
+        Compute(state);
+        const auto result = HoldsReadings(*window, choice.form);
         if (!result && ++failures <= 10) ADD_FAILURE() << result.message();
       }
     }

@@ -35,6 +35,14 @@ void CloseAll() {
   QApplication::processEvents();
 }
 
+// The text pane of the open help viewer, or null.
+QTextBrowser* HelpBrowser() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QStringLiteral("helpViewer"))
+      return w->findChild<QTextBrowser*>();
+  return nullptr;
+}
+
 class ReferenceWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -126,10 +134,7 @@ TEST_F(ReferenceWindowsTest, HelpOpensTheBookAtItsContents) {
   Window->CmHelp();
   QApplication::processEvents();
   ASSERT_TRUE(IsHelpViewerOpen());
-  QTextBrowser* browser = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->objectName() == QStringLiteral("helpViewer"))
-      browser = w->findChild<QTextBrowser*>();
+  QTextBrowser* browser = HelpBrowser();
   ASSERT_NE(browser, nullptr);
   EXPECT_EQ(browser->documentTitle(), QStringLiteral("Vernalux Help"));
   EXPECT_TRUE(browser->toPlainText().startsWith(QStringLiteral("Vernalux Help")));
@@ -140,10 +145,7 @@ TEST_F(ReferenceWindowsTest, TheViewerReportsAFileItCannotFind) {
   OpenHelpViewer(Window.get(), "MISSING.HLP");
   QApplication::processEvents();
   ASSERT_TRUE(IsHelpViewerOpen());
-  QTextBrowser* browser = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->objectName() == QStringLiteral("helpViewer"))
-      browser = w->findChild<QTextBrowser*>();
+  QTextBrowser* browser = HelpBrowser();
   ASSERT_NE(browser, nullptr);
   EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("MISSING.HLP cannot be found")));
 }
