@@ -1,7 +1,11 @@
-// Runs the benchmarks on Qt's offscreen platform.
+// Runs the benchmarks on Qt's offscreen platform, in a temporary directory, since the main
+// window writes its settings file to the current one.
 #include "platform/application.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
@@ -10,7 +14,12 @@ int main(int argc, char** argv) {
   options.ScreenWidth = 1920;
   options.ScreenHeight = 1080;
   StartPlatform(argc, argv, options);
-  benchmark::RunSpecifiedBenchmarks();
+  {
+    QTemporaryDir workDir;
+    QDir::setCurrent(workDir.path());
+    benchmark::RunSpecifiedBenchmarks();
+    QDir::setCurrent(QDir::tempPath());
+  }
   benchmark::Shutdown();
   StopPlatform();
   return 0;
