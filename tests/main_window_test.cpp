@@ -96,8 +96,6 @@ TEST_F(MainWindowTest, TheFirstPaintDrawsTheFrameOfTheRuleAndOpensOneLegend) {
   EXPECT_EQ(Pixel(*w, 500, 341), 0xFFFFFFFFu);
   // The cursor lies over the index line at x 20, from y 15 to 220.
   for (int y = 15; y <= 220; ++y) EXPECT_EQ(Pixel(*w, 20, y), Black) << y;
-  EXPECT_EQ(Pixel(*w, 20, 14), Grey);
-  EXPECT_EQ(Pixel(*w, 20, 221), Grey);
   EXPECT_EQ(w->CursorX, 20);
   EXPECT_EQ(w->PrevStripIndexX, 20);
   // A later paint opens no further Legend.

@@ -30,6 +30,7 @@ class SettingsTest : public ::testing::Test {
     Previous = QDir::currentPath();
     QDir::setCurrent(Dir.path());
     ResetOptions();
+    std::strcpy(ConfigFileName, "norix.cfg");  // as the main window sets it
   }
   void TearDown() override {
     QDir::setCurrent(Previous);
