@@ -19,6 +19,7 @@ TDC::TDC(TSurface& surface, const TRegion& clip)
 void TDC::SelectObject(const TPen& pen) {
   if (!RememberedPen) RememberedPen = Pen;
   Pen = pen.GetColor();
+  PenPixel = PixelOf(Pen);
 }
 
 void TDC::SelectObject(const TBrush& brush) {
@@ -32,6 +33,7 @@ void TDC::SelectObject(const TFont& font) {
 void TDC::RestorePen() {
   if (!RememberedPen) return;
   Pen = *RememberedPen;
+  PenPixel = PixelOf(Pen);
   RememberedPen.reset();
 }
 
@@ -88,7 +90,7 @@ void TDC::MoveTo(int x, int y) {
 }
 
 void TDC::LineTo(int x, int y) {
-  const uint32 pixel = PixelOf(Pen);
+  const uint32 pixel = PenPixel;
   const int x0 = Current.x, y0 = Current.y;
   if (y == y0) {
     if (x > x0)
@@ -124,7 +126,7 @@ void TDC::LineTo(int x, int y) {
 void TDC::Rectangle(int left, int top, int right, int bottom) {
   if (right - left < 1 || bottom - top < 1) return;
   FillRectClipped(TRect(left, top, right, bottom), PixelOf(Brush));
-  const uint32 pen = PixelOf(Pen);
+  const uint32 pen = PenPixel;
   FillSpanH(top, left, right, pen);
   FillSpanH(bottom - 1, left, right, pen);
   FillSpanV(left, top, bottom, pen);
@@ -144,7 +146,11 @@ bool TDC::TextOut(int x, int y, const char* text, int count) {
   if (!Font) Font = RealizeFont(16, 7, FW_NORMAL, false, nullptr);
   const int n = count < 0 ? int(std::strlen(text)) : count;
   const TPoint extent = GetTextExtent(text, n);
-  FillRectClipped(TRect(x, y, x + extent.x, y + extent.y), PixelOf(BkColor));
+  const TRect cell(x, y, x + extent.x, y + extent.y);
+  if (cell.right <= ClipBounds.left || cell.left >= ClipBounds.right ||
+      cell.bottom <= ClipBounds.top || cell.top >= ClipBounds.bottom)
+    return true;  // nothing of it lies in the region being painted
+  FillRectClipped(cell, PixelOf(BkColor));
 
   const uint32 ink = PixelOf(TextColor);
   const uint32 ir = (ink >> 16) & 0xFF, ig = (ink >> 8) & 0xFF, ib = ink & 0xFF;
@@ -155,6 +161,7 @@ bool TDC::TextOut(int x, int y, const char* text, int count) {
     for (const TRect& r : Clip.GetRects()) {
       int l = std::max(box.left, r.left), t = std::max(box.top, r.top);
       int rr = std::min(box.right, r.right), b = std::min(box.bottom, r.bottom);
+      if (l >= rr || t >= b) continue;
       for (int py = t; py < b; ++py) {
         const uint8* mask = glyph.Mask.data() + std::size_t(py - y) * glyph.Width;
         uint32* row = Surface.Row(py);

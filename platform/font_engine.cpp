@@ -22,10 +22,11 @@ struct TFaceChoice {
   bool Antialias;
 };
 
-// Narrow cells read best in a condensed face; wider ones in the regular face.
+// Narrow cells (the rule's digits, 4 pixels a character) read best in Liberation Sans drawn
+// narrower and smoothed; wider ones (the scale names) in DejaVu Sans, crisp.
 TFaceChoice ChooseFace(int height, int width, const char* faceName) {
   if (faceName && *faceName) return {faceName, false};
-  if (width * 2 < height) return {"DejaVu Sans Condensed", false};
+  if (width * 2 < height) return {"Liberation Sans", true};
   return {"DejaVu Sans", false};
 }
 
