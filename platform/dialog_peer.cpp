@@ -89,7 +89,10 @@ TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, 
   // A popup's position is relative to its owner's client area.
   if (!child && parentPeer && parentPeer->ClientWidget())
     pos = parentPeer->ClientWidget()->mapToGlobal(pos);
-  Dialog->move(pos);
+  Position = pos;
+  Popup = !child;
+  if (child) Dialog->move(pos);
+  else PlaceFrame(Dialog, pos);
 
   for (const TDialogItem& item : Template.Items) {
     QWidget* control = MakeControl(item);
@@ -175,7 +178,14 @@ void TDialogPeer::BindControls() {
   }
 }
 
+void TDialogPeer::Show() {
+  Dialog->show();
+  // Once shown, the window manager places the outer frame where it was asked to.
+  if (Popup) PlaceFrame(Dialog, Position);
+}
+
 int TDialogPeer::RunModal() {
+  QTimer::singleShot(0, Dialog, [this] { PlaceFrame(Dialog, Position); });
   return Dialog->exec();
 }
 

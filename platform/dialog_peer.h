@@ -30,6 +30,7 @@ class TDialogPeer : public TWindowPeer {
   ~TDialogPeer() override;
 
   QWidget* Widget() const override;
+  void Show() override;
   int RunModal();
   void EndModal(int result);
   // Sends the command of a control (or a standard button) to the dialog's event table.
@@ -41,6 +42,8 @@ class TDialogPeer : public TWindowPeer {
 
   TDialogWidget* Dialog;
   const TDialogTemplate& Template;
+  QPoint Position;     // where the dialog's outer frame (or, for a child, the dialog) stands
+  bool Popup = false;  // a window of its own rather than a child
 };
 
 // The control widget of a dialog window with this id, or null.

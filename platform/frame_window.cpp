@@ -52,6 +52,18 @@ std::vector<TFramePeer*>& Frames() {
   return frames;
 }
 
+} // namespace
+
+void PlaceFrame(QWidget* window, QPoint topLeft) {
+  // The position is that of the outer frame, caption included, as the window manager draws
+  // it; the native window must exist for the window system to be told so.
+  window->move(topLeft);  // also keeps a dialog from centring itself over its owner
+  (void)window->winId();
+  if (QWindow* handle = window->windowHandle()) handle->setFramePosition(topLeft);
+}
+
+namespace {
+
 int ScreenHeight() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().height() : 768;
@@ -213,12 +225,10 @@ void TFramePeer::SetPos(int x, int y, int w, int h, uint flags) {
 }
 
 void TFramePeer::MoveFrame(QPoint topLeft) {
-  // The position is that of the outer frame, caption included, as the window manager draws it.
-  FramePosition = topLeft;
-  if (QWindow* window = Frame->windowHandle(); window && Frame->isVisible())
-    window->setFramePosition(topLeft);
-  else
-    Frame->move(topLeft);
+  // A window that stays where it is is not moved again: under X11 that would make its place
+  // unknown until the window manager answers.
+  if (Frame->isVisible() && Frame->frameGeometry().topLeft() == topLeft) return;
+  PlaceFrame(Frame, topLeft);
 }
 
 void TFramePeer::SetText(const std::string& text) {
@@ -227,7 +237,6 @@ void TFramePeer::SetText(const std::string& text) {
 
 void TFramePeer::Show() {
   Frame->show();
-  MoveFrame(FramePosition);
   PostPaint();
 }
 
@@ -250,6 +259,22 @@ void TFramePeer::PostPaint() {
   QTimer::singleShot(0, Client, [this, alive] {
     if (alive.expired()) return;
     PaintPosted = false;
+    // Until the window system has put the frame on the screen, its place (and so the place of
+    // windows opened relative to it, such as the first paint's Legend) is not known yet: the
+    // first paint waits a while for the frame to be shown and, under X11, decorated.
+    QWindow* window = Frame->windowHandle();
+    const bool decorated = QGuiApplication::platformName() != QLatin1String("xcb") ||
+                           Frame->frameGeometry() != Frame->geometry();
+    if (window && !(window->isExposed() && decorated) && ExposeWaits < 50) {
+      ++ExposeWaits;
+      PaintPosted = true;
+      QTimer::singleShot(10, Client, [this, alive] {
+        if (alive.expired()) return;
+        PaintPosted = false;
+        PostPaint();
+      });
+      return;
+    }
     PaintPending();
   });
 }

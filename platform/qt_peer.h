@@ -147,10 +147,13 @@ class TFramePeer : public TWindowPeer {
   bool Painting = false;
   int OuterW = 0;
   int OuterH = 0;
-  QPoint FramePosition;
   int Paints = 0;
+  int ExposeWaits = 0;
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true); // for deferred calls
 };
+
+// Moves a top-level window so that its outer frame's top left lies at the screen point.
+void PlaceFrame(QWidget* window, QPoint topLeft);
 
 // The frame peer of a window, or null.
 TFramePeer* FramePeerOf(const TWindow* window);
