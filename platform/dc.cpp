@@ -149,7 +149,7 @@ bool TDC::TextOut(int x, int y, const char* text, int count) {
   const TRect cell(x, y, x + extent.x, y + extent.y);
   if (cell.right <= ClipBounds.left || cell.left >= ClipBounds.right ||
       cell.bottom <= ClipBounds.top || cell.top >= ClipBounds.bottom)
-    return true;  // nothing of it lies in the region being painted
+    return true; // nothing of it lies in the region being painted
   FillRectClipped(cell, PixelOf(BkColor));
 
   const uint32 ink = PixelOf(TextColor);

@@ -99,7 +99,7 @@ class TDC {
   TRegion Clip;
   TRect ClipBounds;
   TColor Pen = TColor::Black;
-  uint32 PenPixel = 0xFF000000u;  // the pen's colour as a pixel
+  uint32 PenPixel = 0xFF000000u; // the pen's colour as a pixel
   std::optional<TColor> RememberedPen;
   TColor Brush = TColor::White;
   std::shared_ptr<const TFontFace> Font;

@@ -91,8 +91,10 @@ TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, 
     pos = parentPeer->ClientWidget()->mapToGlobal(pos);
   Position = pos;
   Popup = !child;
-  if (child) Dialog->move(pos);
-  else PlaceFrame(Dialog, pos);
+  if (child)
+    Dialog->move(pos);
+  else
+    PlaceFrame(Dialog, pos);
 
   for (const TDialogItem& item : Template.Items) {
     QWidget* control = MakeControl(item);

@@ -42,8 +42,8 @@ class TDialogPeer : public TWindowPeer {
 
   TDialogWidget* Dialog;
   const TDialogTemplate& Template;
-  QPoint Position;     // where the dialog's outer frame (or, for a child, the dialog) stands
-  bool Popup = false;  // a window of its own rather than a child
+  QPoint Position;    // where the dialog's outer frame (or, for a child, the dialog) stands
+  bool Popup = false; // a window of its own rather than a child
 };
 
 // The control widget of a dialog window with this id, or null.

@@ -57,7 +57,7 @@ std::vector<TFramePeer*>& Frames() {
 void PlaceFrame(QWidget* window, QPoint topLeft) {
   // The position is that of the outer frame, caption included, as the window manager draws
   // it; the native window must exist for the window system to be told so.
-  window->move(topLeft);  // also keeps a dialog from centring itself over its owner
+  window->move(topLeft); // also keeps a dialog from centring itself over its owner
   (void)window->winId();
   if (QWindow* handle = window->windowHandle()) handle->setFramePosition(topLeft);
 }
@@ -263,9 +263,10 @@ void TFramePeer::PostPaint() {
     // windows opened relative to it, such as the first paint's Legend) is not known yet: the
     // first paint waits a while for the frame to be shown and, under X11, decorated.
     QWindow* window = Frame->windowHandle();
-    const bool decorated = QGuiApplication::platformName() != QLatin1String("xcb") ||
-                           Frame->frameGeometry() != Frame->geometry();
-    if (window && !(window->isExposed() && decorated) && ExposeWaits < 50) {
+    const bool placed =
+        QGuiApplication::platformName() != QLatin1String("xcb") ||
+        (window && window->isExposed() && Frame->frameGeometry() != Frame->geometry());
+    if (!placed && ExposeWaits < 50) {
       ++ExposeWaits;
       PaintPosted = true;
       QTimer::singleShot(10, Client, [this, alive] {
