@@ -127,7 +127,6 @@ class TFramePeer : public TWindowPeer {
   // How many paints have run.
   int PaintCount() const { return Paints; }
   const TRegion& GetUpdateRegion() const { return Pending; }
-  int OuterWidth() const { return OuterW; }
   int OuterHeight() const { return OuterH; }
   int ClientHeight() const;
   QMenuBar* MenuBar() const { return Bar; }

@@ -99,11 +99,6 @@ bool TWindow::Create() {
   return true;
 }
 
-void TWindow::CreateChildren() {
-  for (TWindow* child : std::vector<TWindow*>(Children))
-    if (!child->GetHandle()) child->Create();
-}
-
 void TWindow::Destroy(int) {
   if (!Peer) return;
   for (TWindow* child : std::vector<TWindow*>(Children)) child->Destroy();

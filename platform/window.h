@@ -90,7 +90,6 @@ class TWindow {
   // Makes the screen object of this kind of window; called by Create.
   virtual std::unique_ptr<TWindowPeer> MakePeer();
   void SetPeer(std::unique_ptr<TWindowPeer> peer);
-  void CreateChildren();
 
  private:
   void AddChild(TWindow* child);

@@ -11,24 +11,6 @@ namespace {
 
 using namespace canvas;
 
-struct TTickCase {
-  const char* What;
-  int TWndw::*Row;
-  TWay Way;
-  uint32 Pen;
-  int X;
-  int Visible; // pen pixels from the baseline outward; 1 is the bare baseline
-};
-
-void ExpectTicks(const TSurface& surface, const TWndw& window, const TTickCase* cases,
-                 std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const TTickCase& c = cases[i];
-    EXPECT_EQ(RunLength(surface, c.X, window.*c.Row, c.Way, c.Pen), c.Visible)
-        << c.What << " at x " << c.X;
-  }
-}
-
 class StockScalesTest : public ::testing::Test {
  protected:
   StockScalesTest() { Canvas.DrawStock(); }
@@ -65,7 +47,7 @@ TEST_F(StockScalesTest, TicksStandWhereTheExamplesPutThem) {
       {"ST 1°", &TWndw::RowST, TWay::Up, Black, 258, 8},
       {"ST 5°", &TWndw::RowST, TWay::Up, Black, 945, 8},
   };
-  ExpectTicks(Canvas.Surface, *Canvas.Window, cases, std::size(cases));
+  ExpectTicks(Canvas, cases);
 }
 
 TEST_F(StockScalesTest, RunsEndAfterTheirCount) {
@@ -86,7 +68,7 @@ TEST_F(StockScalesTest, RunsEndAfterTheirCount) {
       {"ST2 has no 14th tick", &TWndw::RowST, TWay::Up, Black, 750, 1},
       {"ST8 ends just under 5°, on 5°", &TWndw::RowST, TWay::Up, Black, 944, 1},
   };
-  ExpectTicks(Canvas.Surface, *Canvas.Window, cases, std::size(cases));
+  ExpectTicks(Canvas, cases);
 
   // D1 draws 50 ticks: 1 and the 49 values between 1 and 2, which all fall apart here.
   int between = 0;

@@ -9,21 +9,6 @@ namespace {
 
 using namespace canvas;
 
-struct TTickCase {
-  const char* What;
-  int TWndw::*Row;
-  TWay Way;
-  uint32 Pen;
-  int X;
-  int Visible; // pen pixels from the baseline outward; 1 is the bare baseline
-};
-
-void ExpectTicks(const TScaleCanvas& canvas, std::initializer_list<TTickCase> cases) {
-  for (const TTickCase& c : cases)
-    EXPECT_EQ(RunLength(canvas.Surface, c.X, canvas.Row(c.Row), c.Way, c.Pen), c.Visible)
-        << c.What << " at x " << c.X;
-}
-
 constexpr int StripRows[] = {45, 65, 101, 121}; // B, BI, CI, C
 
 TEST(StripScales, AtOffsetZeroTheTicksStandWhereTheExamplesPutThem) {

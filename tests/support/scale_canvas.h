@@ -2,6 +2,11 @@
 // how long a tick is, where a label's cell lies.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <span>
+
 #include "support/test_window.h"
 
 #include "platform/dc.h"
@@ -92,5 +97,24 @@ class TScaleCanvas {
   TSurface Surface;
   TDC Dc;
 };
+
+// One tick to find on a canvas: the run of pen pixels from the baseline outward at x.
+struct TTickCase {
+  const char* What;
+  int TWndw::*Row;
+  TWay Way;
+  uint32 Pen;
+  int X;
+  int Visible; // pen pixels from the baseline outward; 1 is the bare baseline
+};
+
+inline void ExpectTicks(const TScaleCanvas& canvas, std::span<const TTickCase> cases) {
+  for (const TTickCase& c : cases)
+    EXPECT_EQ(RunLength(canvas.Surface, c.X, canvas.Row(c.Row), c.Way, c.Pen), c.Visible)
+        << c.What << " at x " << c.X;
+}
+inline void ExpectTicks(const TScaleCanvas& canvas, std::initializer_list<TTickCase> cases) {
+  ExpectTicks(canvas, std::span<const TTickCase>(cases.begin(), cases.size()));
+}
 
 } // namespace canvas
