@@ -107,6 +107,10 @@ void StartPlatform(int& argc, char** argv, const TPlatformOptions& options) {
   QtApplication = new QApplication(argc, argv);
   if (!configPath.empty()) std::remove(configPath.c_str());
   QApplication::setQuitOnLastWindowClosed(false);
+  // The application id names the desktop entry: it is the Wayland app id and the X11 window
+  // class, so that docks and menus show the entry's icon and name for the windows.
+  QGuiApplication::setApplicationName(QStringLiteral(VERNALUX_APP_ID));
+  QGuiApplication::setDesktopFileName(QStringLiteral(VERNALUX_APP_ID));
   ApplyApplicationLook();
   QtApplication->installEventFilter(new TAcceleratorFilter(QtApplication));
 }

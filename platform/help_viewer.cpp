@@ -3,20 +3,30 @@
 #include "platform/qt_peer.h"
 #include "platform/window.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-QPointer<QWidget> Viewer;
+constexpr int UsualWidth = 680;
+constexpr int UsualHeight = 600;
+// Where the viewer opens relative to its owner's frame.
+const QPoint OffsetFromOwner(120, 60);
 
 QString MissingFilePage(const std::string& fileName, const std::vector<std::string>& places) {
   QString page = QStringLiteral("<h2>Help file not found</h2><p>The help file <b>%1</b> cannot "
@@ -28,7 +38,230 @@ QString MissingFilePage(const std::string& fileName, const std::vector<std::stri
   return page + QStringLiteral("</ul>");
 }
 
+QString FindBook(const std::vector<std::string>& places) {
+  for (const std::string& place : places)
+    if (QFileInfo(QString::fromStdString(place)).isFile()) return QString::fromStdString(place);
+  return QString();
+}
+
+// A bar under the page for finding text in it, shown by Ctrl+F.
+class TFindBar : public QWidget {
+ public:
+  TFindBar(QTextBrowser& browser, QWidget* parent) : QWidget(parent), Browser(browser) {
+    setObjectName(QStringLiteral("findBar"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Find:"), this));
+    Field = new QLineEdit(this);
+    Field->setObjectName(QStringLiteral("findField"));
+    Field->setClearButtonEnabled(true);
+    layout->addWidget(Field, 1);
+    auto addButton = [&](const QString& text, bool backward) {
+      auto* button = new QToolButton(this);
+      button->setText(text);
+      connect(button, &QToolButton::clicked, this, [this, backward] { Find(backward); });
+      layout->addWidget(button);
+    };
+    addButton(QStringLiteral("Previous"), true);
+    addButton(QStringLiteral("Next"), false);
+    NotFound = new QLabel(QStringLiteral("Not found"), this);
+    NotFound->setVisible(false);
+    layout->addWidget(NotFound);
+    connect(Field, &QLineEdit::returnPressed, this, [this] { Find(false); });
+    // Typing finds as it goes, from where the last match began.
+    connect(Field, &QLineEdit::textEdited, this, [this] {
+      QTextCursor from = Browser.textCursor();
+      from.setPosition(from.selectionStart());
+      Browser.setTextCursor(from);
+      Find(false);
+    });
+  }
+
+  void Open() {
+    show();
+    Field->setFocus();
+    Field->selectAll();
+  }
+
+  void Close() {
+    hide();
+    Browser.setFocus();
+  }
+
+  bool HasFocus() const { return isVisible() && Field->hasFocus(); }
+
+  // Finds the field's text after (or before) the current match, going round the page's end.
+  bool Find(bool backward) {
+    const QString text = Field->text();
+    const QTextDocument::FindFlags flags =
+        backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    bool found = text.isEmpty() || Browser.find(text, flags);
+    if (!found) {
+      const QTextCursor before = Browser.textCursor();
+      QTextCursor round = before;
+      round.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+      Browser.setTextCursor(round);
+      found = Browser.find(text, flags);
+      if (!found) Browser.setTextCursor(before);
+    }
+    NotFound->setVisible(!found);
+    return found;
+  }
+
+ private:
+  QTextBrowser& Browser;
+  QLineEdit* Field = nullptr;
+  QLabel* NotFound = nullptr;
+};
+
+class THelpViewer : public QWidget {
+ public:
+  explicit THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("helpViewer"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* tools = new QToolBar(this);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    layout->addWidget(tools);
+    Browser = new QTextBrowser(this);
+    Browser->setOpenExternalLinks(true);
+    layout->addWidget(Browser, 1);
+    FindBar = new TFindBar(*Browser, this);
+    FindBar->hide();
+    layout->addWidget(FindBar);
+
+    QAction* back = AddAction(tools, "back", "Back", QStyle::SP_ArrowBack,
+                              {QKeySequence::Back, QKeySequence(Qt::Key_Backspace)},
+                              [this] { Browser->backward(); });
+    QAction* forward = AddAction(tools, "forward", "Forward", QStyle::SP_ArrowForward,
+                                 {QKeySequence::Forward}, [this] { Browser->forward(); });
+    AddAction(tools, "home", "Contents", QStyle::SP_DirHomeIcon,
+              {QKeySequence(Qt::ALT | Qt::Key_Home), QKeySequence::HelpContents},
+              [this] { ShowContents(); });
+    AddAction(tools, "find", "Find", QStyle::SP_FileDialogContentsView, {QKeySequence::Find},
+              [this] { FindBar->Open(); });
+    AddAction(nullptr, "findNext", "Find Next", QStyle::SP_ArrowDown, {QKeySequence::FindNext},
+              [this] { FindBar->isVisible() ? void(FindBar->Find(false)) : FindBar->Open(); });
+    AddAction(nullptr, "findPrevious", "Find Previous", QStyle::SP_ArrowUp,
+              {QKeySequence::FindPrevious},
+              [this] { FindBar->isVisible() ? void(FindBar->Find(true)) : FindBar->Open(); });
+    // Escape first puts the find bar away when the text to find is being typed.
+    AddAction(nullptr, "close", "Close", QStyle::SP_DialogCloseButton,
+              {QKeySequence(Qt::Key_Escape), QKeySequence::Close}, [this] {
+                if (FindBar->HasFocus())
+                  FindBar->Close();
+                else
+                  close();
+              });
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(Browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(Browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    connect(Browser, &QTextBrowser::sourceChanged, this, [this] { ShowTitle(); });
+  }
+
+  // Shows the book (or the page that says it is missing) at its contents.
+  void Load(const std::string& fileName) {
+    const std::vector<std::string> places = HelpSearchPath(fileName);
+    const QString found = FindBook(places);
+    if (found.isEmpty()) {
+      Book = QUrl();
+      Browser->setHtml(MissingFilePage(fileName, places));
+      Browser->clearHistory();
+      setProperty("helpFile", QString());
+      ShowTitle();
+      ShowTop();
+      return;
+    }
+    const QUrl book = QUrl::fromLocalFile(found);
+    if (book != Book) {
+      // Another book (or the book after the page that said it was missing): read it afresh,
+      // with a history of its own.
+      Book = book;
+      Browser->setSource(Book, QTextDocument::HtmlResource);
+      Browser->reload();
+      Browser->clearHistory();
+    }
+    setProperty("helpFile", found);
+    ShowContents();
+  }
+
+  void ShowContents() {
+    if (Book.isEmpty()) {
+      ShowTop();
+      return;
+    }
+    Browser->setSource(Book, QTextDocument::HtmlResource);
+    ShowTop();
+  }
+
+  void PlaceBeside(QWidget* owner) {
+    QScreen* screen = owner ? owner->screen() : this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The window manager's frame is not known before the window is shown: the owner's, drawn
+    // by the same window manager, stands for it.
+    QMargins frame;
+    QPoint wanted = available.topLeft() + OffsetFromOwner;
+    if (owner) {
+      const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+      frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+      wanted = outer.topLeft() + OffsetFromOwner;
+    }
+    const QRect client = HelpViewerGeometry(available, frame, wanted);
+    resize(client.size());
+    move(client.topLeft() - QPoint(frame.left(), frame.top()));
+  }
+
+ private:
+  template <typename F>
+  QAction* AddAction(QToolBar* tools, const char* name, const char* text,
+                     QStyle::StandardPixmap icon, const QList<QKeySequence>& keys, F&& run) {
+    auto* action = new QAction(style()->standardIcon(icon), QString::fromLatin1(text), this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (!keys.isEmpty())
+      action->setToolTip(QStringLiteral("%1 (%2)").arg(
+          action->text(), keys.first().toString(QKeySequence::NativeText)));
+    connect(action, &QAction::triggered, this, std::forward<F>(run));
+    addAction(action);
+    if (tools) tools->addAction(action);
+    return action;
+  }
+
+  void ShowTop() {
+    Browser->moveCursor(QTextCursor::Start);
+    Browser->verticalScrollBar()->setValue(0);
+  }
+
+  void ShowTitle() {
+    const QString title = Browser->documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+  }
+
+  QTextBrowser* Browser = nullptr;
+  TFindBar* FindBar = nullptr;
+  QUrl Book;
+};
+
+QPointer<THelpViewer> Viewer;
+
 } // namespace
+
+QRect HelpViewerGeometry(const QRect& available, const QMargins& frame, const QPoint& wanted) {
+  const QSize room = available.size().shrunkBy(frame);
+  const QSize client(std::max(1, std::min(UsualWidth, room.width())),
+                     std::max(1, std::min(UsualHeight, room.height())));
+  QRect outer(wanted, client.grownBy(frame));
+  if (outer.right() > available.right()) outer.moveRight(available.right());
+  if (outer.bottom() > available.bottom()) outer.moveBottom(available.bottom());
+  if (outer.left() < available.left()) outer.moveLeft(available.left());
+  if (outer.top() < available.top()) outer.moveTop(available.top());
+  return outer.marginsRemoved(frame);
+}
 
 std::vector<std::string> HelpSearchPath(const std::string& fileName) {
   // Only a bare file name is looked up; a name with a directory part stands as given.
@@ -53,44 +286,14 @@ bool OpenHelpViewer(TWindow* owner, const std::string& fileName) {
                              ? owner->GetPeer()->Widget()->window()
                              : nullptr;
   if (!Viewer) {
-    Viewer = new QWidget(ownerWidget, Qt::Window);
-    Viewer->setAttribute(Qt::WA_DeleteOnClose);
-    Viewer->setObjectName(QStringLiteral("helpViewer"));
-    auto* layout = new QVBoxLayout(Viewer);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* browser = new QTextBrowser(Viewer);
-    browser->setOpenExternalLinks(false);
-    layout->addWidget(browser);
-    Viewer->resize(680, 600);
-    if (ownerWidget) Viewer->move(ownerWidget->frameGeometry().topLeft() + QPoint(120, 60));
+    Viewer = new THelpViewer(ownerWidget);
+    Viewer->PlaceBeside(ownerWidget);
   }
-  auto* browser = Viewer->findChild<QTextBrowser*>();
-  const std::vector<std::string> places = HelpSearchPath(fileName);
-  QString found;
-  for (const std::string& place : places)
-    if (QFileInfo(QString::fromStdString(place)).isFile()) {
-      found = QString::fromStdString(place);
-      break;
-    }
-  Viewer->setWindowTitle(QStringLiteral("Help - %1").arg(QString::fromStdString(fileName)));
-  if (!found.isEmpty()) {
-    QFile file(found);
-    if (file.open(QIODevice::ReadOnly)) {
-      browser->setSearchPaths({QFileInfo(found).absolutePath()});
-      browser->setHtml(QString::fromUtf8(file.readAll()));
-      Viewer->setProperty("helpFile", found);
-    } else {
-      found.clear();
-    }
-  }
-  if (found.isEmpty()) {
-    browser->setHtml(MissingFilePage(fileName, places));
-    Viewer->setProperty("helpFile", QString());
-  }
-  browser->moveCursor(QTextCursor::Start);
-  browser->verticalScrollBar()->setValue(0);
+  Viewer->Load(fileName);
   Viewer->show();
   Viewer->raise();
+  Viewer->activateWindow();
+  Viewer->findChild<QTextBrowser*>()->setFocus();
   return true;
 }
 

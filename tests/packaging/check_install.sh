@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Checks the installed tree as a desktop and a software centre see it: installs the build into
+# a temporary prefix, validates the desktop entry, the metainfo and the man pages, looks for
+# every file at its place, and starts the desktop launcher with the headless driver standing in
+# for the program to see where the settings file lands.
+# Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+build=${1:?usage: check_install.sh BUILD_DIR}
+id=io.github.vernalux.Vernalux
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# Every file a desktop installation holds, at its place.
+files=(
+  bin/vernalux
+  bin/vernalux-script
+  libexec/vernalux/vernalux-launcher
+  share/applications/$id.desktop
+  share/metainfo/$id.metainfo.xml
+  share/icons/hicolor/scalable/apps/$id.svg
+  share/man/man1/vernalux.1
+  share/man/man1/vernalux-script.1
+  share/vernalux/NORIX_E.HLP
+  share/vernalux/screenshot.png
+)
+for size in 16 24 32 48 64 128 256; do
+  files+=("share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+for f in "${files[@]}"; do
+  [ -s "$prefix/$f" ] || fail "missing $f"
+done
+for size in 16 24 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+  [ -s "$png" ] || continue
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  [ "$dims" = "${size}x$size" ] || fail "the $size pixel icon is $dims"
+done
+[ -x "$prefix/libexec/vernalux/vernalux-launcher" ] || fail "the launcher is not executable"
+
+# The validators have nothing to say.
+desktop=$prefix/share/applications/$id.desktop
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
+  fail "appstreamcli validate: $out"
+if grep -q '^[EW]:' <<<"$out"; then fail "appstreamcli validate: $out"; fi
+for page in vernalux.1 vernalux-script.1; do
+  out=$(mandoc -T lint "$prefix/share/man/man1/$page" 2>&1) || fail "mandoc -T lint $page: $out"
+  [ -z "$out" ] || fail "mandoc -T lint $page: $out"
+done
+
+# The desktop entry names the icon, the window class and the launcher by the one id.
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Icon)" = "$id" ] || fail "Icon=$(entry Icon)"
+[ "$(entry StartupWMClass)" = "$id" ] || fail "StartupWMClass=$(entry StartupWMClass)"
+case "$(entry Exec)" in
+  /*/libexec/vernalux/vernalux-launcher) ;;
+  *) fail "Exec=$(entry Exec) does not run the launcher" ;;
+esac
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+  "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
+
+# The launcher, with the driver in the program's place: the script closes the main window,
+# which saves the settings. Each case: XDG_CONFIG_HOME (or "unset"), where norix.cfg must land.
+ln -sf vernalux-script "$prefix/bin/vernalux"
+launch() { # XDG_CONFIG_HOME-or-unset HOME
+  local start=$work/start
+  rm -rf "$start" && mkdir -p "$start"
+  (
+    cd "$start"
+    export HOME=$2
+    if [ "$1" = unset ]; then unset XDG_CONFIG_HOME; else export XDG_CONFIG_HOME=$1; fi
+    echo close | "$prefix/libexec/vernalux/vernalux-launcher" >/dev/null
+  ) || fail "the launcher failed with XDG_CONFIG_HOME=$1"
+  [ -z "$(ls -A "$start")" ] || fail "the launcher left $(ls -A "$start") in the starting directory"
+}
+cases=(
+  "$work/config-a|$work/home-a|$work/config-a/vernalux"
+  "unset|$work/home-b|$work/home-b/.config/vernalux"
+  "relative/config|$work/home-c|$work/home-c/.config/vernalux"
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r xdg home expected <<<"$c"
+  mkdir -p "$home"
+  launch "$xdg" "$home"
+  cfg=$expected/norix.cfg
+  if [ ! -f "$cfg" ]; then
+    fail "XDG_CONFIG_HOME=$xdg: no $cfg"
+  elif [ "$(wc -c <"$cfg")" -ne 23 ]; then
+    fail "XDG_CONFIG_HOME=$xdg: $cfg is not 23 bytes"
+  fi
+  [ "$(stat -c %a "$expected")" = 700 ] || fail "$expected is not private to its user"
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures failures"
+  exit 1
+fi
+echo "the installed tree is complete and valid"
