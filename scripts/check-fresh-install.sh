@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Tries the package as a new user would, on a fresh Debian root (made, for example, by
+# debootstrap; it needs apt and a configured mirror): installs dist/vernalux_*.deb there with
+# apt-get, which must pull in everything the program needs, starts vernalux under Xvfb with a
+# small window manager, opens the help book with F1, ends the program with Ctrl+X, starts it
+# again the way the desktop entry does and checks where the settings file went, and shows
+# the man page. Run as root, after scripts/package.sh:
+#   scripts/check-fresh-install.sh ROOT [PACKAGE.deb]
+set -euo pipefail
+root=$(realpath "${1:?usage: check-fresh-install.sh ROOT [PACKAGE.deb]}")
+cd "$(dirname "$0")/.."
+deb=${2:-$(ls dist/vernalux_*_"$(dpkg --print-architecture)".deb | head -n1)}
+[ -x "$root/usr/bin/apt-get" ] || { echo "$root is not a Debian root"; exit 1; }
+for m in proc dev dev/pts; do
+  mountpoint -q "$root/$m" || mount --bind "/$m" "$root/$m"
+done
+cp "$deb" "$root/tmp/"
+deb_name=$(basename "$deb")
+
+chroot "$root" /bin/bash -s "$deb_name" <<'IN_ROOT'
+set -euo pipefail
+deb=/tmp/$1
+export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 HOME=/root
+echo "## apt-get install ./$1"
+apt-get update -q >/dev/null
+(cd /tmp && apt-get install -y -q "./$1") >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
+grep -E '^[0-9]+ upgraded|^Setting up vernalux' /tmp/apt.log
+echo "## the tools of this check: Xvfb, a window manager, xdotool, man"
+apt-get install -y -q --no-install-recommends xvfb openbox xdotool x11-utils man-db >/dev/null
+
+fail() { echo "FAIL: $*"; xwininfo -root -tree 2>/dev/null | grep '"' | head -n 20; exit 1; }
+wait_for() { # NAME-REGEX: sets $wid to the first visible window so named
+  wid=""
+  for _ in $(seq 150); do
+    wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+exec 3>/tmp/display
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 /tmp/display)"
+openbox >/tmp/openbox.log 2>&1 &
+wm=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+sleep 1
+trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
+
+# Runs COMMAND in DIR, opens the help with F1, then ends the program with Ctrl+X.
+run_once() { # DIR COMMAND...
+  local dir=$1; shift
+  mkdir -p "$dir"
+  (cd "$dir" && exec "$@") >/tmp/vernalux.log 2>&1 &
+  local app=$!
+  wait_for '^ Vernalux$' || { cat /tmp/vernalux.log; fail "the main window did not appear"; }
+  echo "main window: $(xprop -id "$wid" WM_CLASS)"
+  xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+  xdotool key F1
+  wait_for '^Vernalux Help$' || fail "F1 did not open the help book"
+  echo "help viewer: \"$(xdotool getwindowname "$wid")\", $(xwininfo -id "$wid" | awk '/Width:|Height:/ {printf "%s ", $NF}')pixels"
+  wait_for '^ Vernalux$'
+  xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+  xdotool key ctrl+x
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "Ctrl+X did not end the program"
+  wait "$app" || fail "the program ended with status $?"
+}
+
+echo "## vernalux from a terminal in /tmp/terminal"
+run_once /tmp/terminal vernalux
+ls -l /tmp/terminal/norix.cfg
+
+echo "## vernalux as the desktop entry starts it"
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/*.desktop)
+echo "Exec=$exec_line"
+rm -rf /root/.config/vernalux
+run_once /root $exec_line
+ls -l /root/.config/vernalux/norix.cfg
+[ ! -e /root/norix.cfg ] || fail "the desktop entry left norix.cfg in the home folder"
+
+echo "## man vernalux"
+MANWIDTH=80 man vernalux 2>/dev/null | head -n 12
+echo "## the fresh root runs Vernalux"
+IN_ROOT
