@@ -72,7 +72,8 @@ class TAcceleratorFilter : public QObject {
 
 // Qt's own notes that say nothing to the user of this program are dropped.
 void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  static const char* const Noise[] = {"XDG_RUNTIME_DIR not set", "propagateSizeHints"};
+  static const char* const Noise[] = {"XDG_RUNTIME_DIR not set", "propagateSizeHints",
+                                      "does not support raise()"};
   for (const char* noise : Noise)
     if (message.contains(QLatin1String(noise))) return;
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));

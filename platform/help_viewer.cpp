@@ -132,13 +132,15 @@ class THelpViewer : public QWidget {
     FindBar->hide();
     layout->addWidget(FindBar);
 
-    QAction* back = AddAction(tools, "back", "Back", QStyle::SP_ArrowBack,
-                              {QKeySequence::Back, QKeySequence(Qt::Key_Backspace)},
-                              [this] { Browser->backward(); });
-    QAction* forward = AddAction(tools, "forward", "Forward", QStyle::SP_ArrowForward,
-                                 {QKeySequence::Forward}, [this] { Browser->forward(); });
+    QAction* back =
+        AddAction(tools, "back", "Back", QStyle::SP_ArrowBack,
+                  {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace)},
+                  [this] { Browser->backward(); });
+    QAction* forward =
+        AddAction(tools, "forward", "Forward", QStyle::SP_ArrowForward,
+                  {QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] { Browser->forward(); });
     AddAction(tools, "home", "Contents", QStyle::SP_DirHomeIcon,
-              {QKeySequence(Qt::ALT | Qt::Key_Home), QKeySequence::HelpContents},
+              {QKeySequence(Qt::ALT | Qt::Key_Home), QKeySequence(Qt::Key_F1)},
               [this] { ShowContents(); });
     AddAction(tools, "find", "Find", QStyle::SP_FileDialogContentsView, {QKeySequence::Find},
               [this] { FindBar->Open(); });
@@ -149,7 +151,7 @@ class THelpViewer : public QWidget {
               [this] { FindBar->isVisible() ? void(FindBar->Find(true)) : FindBar->Open(); });
     // Escape first puts the find bar away when the text to find is being typed.
     AddAction(nullptr, "close", "Close", QStyle::SP_DialogCloseButton,
-              {QKeySequence(Qt::Key_Escape), QKeySequence::Close}, [this] {
+              {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] {
                 if (FindBar->HasFocus())
                   FindBar->Close();
                 else

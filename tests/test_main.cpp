@@ -1,5 +1,6 @@
-// Runs the tests on Qt's offscreen platform with a 1024 x 768 primary screen, in a fresh
-// temporary directory, since the main window writes its settings file to the current one.
+// Runs the tests on Qt's offscreen platform with a 1024 x 768 primary screen (or the size a
+// test program is built with), in a fresh temporary directory, since the main window writes
+// its settings file to the current one.
 #include "platform/application.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,17 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#ifndef VERNALUX_TEST_SCREEN_WIDTH
+#define VERNALUX_TEST_SCREEN_WIDTH 1024
+#define VERNALUX_TEST_SCREEN_HEIGHT 768
+#endif
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   TPlatformOptions options;
   options.PlatformName = "offscreen";
-  options.ScreenWidth = 1024;
-  options.ScreenHeight = 768;
+  options.ScreenWidth = VERNALUX_TEST_SCREEN_WIDTH;
+  options.ScreenHeight = VERNALUX_TEST_SCREEN_HEIGHT;
   StartPlatform(argc, argv, options);
   int result = 1;
   {
