@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vernalux needs (those that are missing) and builds it in build/.
+#   scripts/setup.sh           what building and running the program need
+#   scripts/setup.sh --tests   that, and what the tests and benchmarks need besides
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
+# Building and running.
+build_packages=(
   g++ cmake ninja-build                       # the tool chain
   qt6-base-dev                                # Qt 6 Widgets and Test, with the xcb and offscreen platforms
-  libgtest-dev libbenchmark-dev               # tests and benchmarks
+  librsvg2-bin                                # renders the icon at its PNG sizes
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2   # the faces the program draws with
-  xvfb openbox xdotool wmctrl imagemagick x11-utils  # the end-to-end test under a real X server
 )
+
+# The tests and benchmarks, besides.
+test_packages=(
+  libgtest-dev libbenchmark-dev               # tests and benchmarks
+  xvfb openbox xdotool wmctrl imagemagick x11-utils  # the end-to-end test under a real X server
+  desktop-file-utils appstream mandoc         # the checks of the installed tree
+)
+
+packages=("${build_packages[@]}")
+case "${1:-}" in
+  --tests) packages+=("${test_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: scripts/setup.sh [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds Vernalux, then starts it. Without a display it says so and writes the
-# opening picture with the headless driver instead.
+# Sets up (with what building and running need, nothing for the tests) and builds Vernalux,
+# then starts it. Without a display it says so and writes the opening picture with the
+# headless driver instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds Vernalux, then runs every test (unit, widget and end-to-end).
+# Sets up (with what the tests need besides the program) and builds Vernalux, then runs every
+# test (unit, widget, end-to-end and the checks of the installed tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+scripts/setup.sh --tests
+ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
