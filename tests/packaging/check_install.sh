@@ -3,9 +3,10 @@
 # a temporary prefix, validates the desktop entry, the metainfo and the man pages, looks for
 # every file at its place, and starts the desktop launcher with the headless driver standing in
 # for the program to see where the settings file lands.
-# Usage: check_install.sh BUILD_DIR
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=${1:?usage: check_install.sh BUILD_DIR}
+build=${1:?usage: check_install.sh BUILD_DIR SOURCE_DIR}
+source_dir=${2:?usage: check_install.sh BUILD_DIR SOURCE_DIR}
 id=io.github.vernalux.Vernalux
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -53,6 +54,19 @@ if grep -q '^[EW]:' <<<"$out"; then fail "appstreamcli validate: $out"; fi
 for page in vernalux.1 vernalux-script.1; do
   out=$(mandoc -T lint "$prefix/share/man/man1/$page" 2>&1) || fail "mandoc -T lint $page: $out"
   [ -z "$out" ] || fail "mandoc -T lint $page: $out"
+done
+
+# The driver's man page gives every option and event word the driver knows an entry of its own
+# (the tag line after .TP; roff's \- is a plain -).
+page=$(sed 's/\\-/-/g' "$prefix/share/man/man1/vernalux-script.1" | awk 'after_tp { print } { after_tp = $0 == ".TP" }')
+options=$(grep -oE 'arg == "--[a-z-]+"' "$source_dir/tools/vernalux_script.cpp" | cut -d'"' -f2 | sort -u)
+words=$(grep -oE '\{"[a-z-]+", *TScriptEvent::' "$source_dir/tools/script.cpp" | cut -d'"' -f2 | sort -u)
+[ -n "$options" ] && [ -n "$words" ] || fail "cannot read the driver's options and event words"
+for option in $options; do
+  grep -qE -- "^\.BI? $option( |$)" <<<"$page" || fail "vernalux-script(1) does not describe $option"
+done
+for word in $words; do
+  grep -qE "^\.BI? $word( |$)" <<<"$page" || fail "vernalux-script(1) does not describe the event $word"
 done
 
 # The desktop entry names the icon, the window class and the launcher by the one id.
