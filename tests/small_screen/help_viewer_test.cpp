@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -50,6 +52,7 @@ int Scrolled() {
 const char FixtureBook[] = R"(<html><head><meta charset="utf-8"><title>Fixture Book</title>
 </head><body><h1><a name="contents"></a>Fixture Book</h1>
 <ul><li><a href="#first">First topic</a></li><li><a href="#second">Second topic</a></li></ul>
+<p><img src="pictures/dot.png"></p>
 %FILL%<h2><a name="first"></a>First</h2><p>A needle here.</p><p><a href="#second">On to the
 second</a></p>%FILL%<h2><a name="second"></a>Second</h2><p>Another needle there.</p>%FILL%
 </body></html>)";
@@ -66,6 +69,10 @@ class HelpViewerTest : public ::testing::Test {
       book.replace(at, 6, fill);
     BookPath = (Dir.path() + "/FIXTURE.HLP").toStdString();
     std::ofstream(BookPath) << book;
+    QDir(Dir.path()).mkdir(QStringLiteral("pictures"));
+    QImage dot(3, 2, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    dot.save(Dir.path() + "/pictures/dot.png");
   }
   void TearDown() override {
     CloseWindows();
@@ -113,6 +120,15 @@ TEST_F(HelpViewerTest, OpensAtItsUsualSizeInsideTheScreen) {
   EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Fixture Book")) << "titled by the book";
 }
 
+TEST_F(HelpViewerTest, ShowsThePicturesBesideTheBook) {
+  OpenBook();
+  const QVariant picture = Browser()->loadResource(QTextDocument::ImageResource,
+                                                   QUrl(QStringLiteral("pictures/dot.png")));
+  QImage image;
+  ASSERT_TRUE(image.loadFromData(picture.toByteArray()));
+  EXPECT_EQ(image.size(), QSize(3, 2));
+}
+
 TEST(HelpViewerGeometryTest, TheUsualSizeWhereItFitsSmallerWhereNotAlwaysOnTheScreen) {
   struct TCase {
     QRect Available;
@@ -124,7 +140,8 @@ TEST(HelpViewerGeometryTest, TheUsualSizeWhereItFitsSmallerWhereNotAlwaysOnTheSc
   const TCase cases[] = {
       // Room to spare: the usual size where it was wanted.
       {{0, 0, 1920, 1080}, frame, {120, 60}, {124, 84, 680, 600}},
-      // 800 x 600: as wide as usual, as high as the frame lets it, moved up and left onto the screen.
+      // 800 x 600: as wide as usual, as high as the frame lets it, moved up and left onto the
+      // screen.
       {{0, 0, 800, 600}, frame, {120, 60}, {116, 24, 680, 572}},
       // A panel takes the top 32 rows: the window stays below it.
       {{0, 32, 800, 568}, frame, {120, 60}, {116, 56, 680, 540}},
