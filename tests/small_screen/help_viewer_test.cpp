@@ -222,6 +222,12 @@ TEST_F(HelpViewerTest, CtrlFFindsTextInThePageGoingRoundItsEnd) {
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_EQ(Browser()->textCursor().position(), first.position()) << "round the end";
 
+  ClickLink(QStringLiteral("First topic"));
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  EXPECT_EQ(field->text(), QStringLiteral("needl")) << "Backspace edits the text to find";
+  EXPECT_EQ(Fragment(), QStringLiteral("first")) << "and does not go back";
+
   QTest::keyClick(field, Qt::Key_Escape);
   EXPECT_TRUE(IsHelpViewerOpen()) << "Escape first puts the find bar away";
   EXPECT_FALSE(field->isVisible());
