@@ -73,10 +73,8 @@ done
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Icon)" = "$id" ] || fail "Icon=$(entry Icon)"
 [ "$(entry StartupWMClass)" = "$id" ] || fail "StartupWMClass=$(entry StartupWMClass)"
-case "$(entry Exec)" in
-  /*/libexec/vernalux/vernalux-launcher) ;;
-  *) fail "Exec=$(entry Exec) does not run the launcher" ;;
-esac
+[ "$(entry Exec)" = "$prefix/libexec/vernalux/vernalux-launcher" ] ||
+  fail "Exec=$(entry Exec) does not run the installed launcher"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
 
