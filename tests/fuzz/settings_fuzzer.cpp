@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +76,11 @@ void CheckStartUp(const uint8_t* data, size_t size) {
     Require(Window->WindowTop == int32(stored.WindowTop), "a top edge on the screen is kept");
 }
 
+// The settings file goes to the current directory; each input is tried in a scratch one, and
+// the fuzzer's own directory is current again between inputs.
+int ScratchDirectory = -1;
+int FuzzerDirectory = -1;
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -83,19 +89,23 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   options.ScreenWidth = ScreenWidth;
   options.ScreenHeight = ScreenHeight;
   StartPlatform(*argc, *argv, options);
-  // The settings file goes to the current directory: a scratch one.
-  static char directory[] = "/tmp/vernalux-fuzz-XXXXXX";
-  if (!mkdtemp(directory) || chdir(directory) != 0) std::abort();
+  static char scratch[] = "/tmp/vernalux-fuzz-XXXXXX";
+  if (!mkdtemp(scratch)) std::abort();
+  ScratchDirectory = open(scratch, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  FuzzerDirectory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (ScratchDirectory < 0 || FuzzerDirectory < 0) std::abort();
   Window = new TWndw(nullptr, " Vernalux");
   std::atexit([] {
-    unlink("norix.cfg");
-    rmdir(directory);
+    unlinkat(ScratchDirectory, "norix.cfg", 0);
+    rmdir(scratch);
   });
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckDecoder(data, size);
+  if (fchdir(ScratchDirectory) != 0) std::abort();
   CheckStartUp(data, size);
+  if (fchdir(FuzzerDirectory) != 0) std::abort();
   return 0;
 }
