@@ -106,6 +106,16 @@ const QStringList AsNobody = {QStringLiteral("setpriv"), QStringLiteral("--reuid
                               QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
                               QStringLiteral("--")};
 
+// Whether this process may really run a program as nobody (root may; an ordinary user, or root
+// faked by fakeroot, may not).
+bool MayBecomeNobody() {
+  if (geteuid() != 0) return false;
+  QProcess process;
+  process.start(AsNobody.first(), AsNobody.mid(1) << QStringLiteral("true"));
+  return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+         process.exitCode() == 0;
+}
+
 using SettingsFileTest = TSettingsDirectoryTest;
 
 TEST_F(SettingsFileTest, ALinkKeepsLeadingToItsTargetWhichGetsTheRecord) {
@@ -176,7 +186,11 @@ TEST_F(SettingsFileTest, AReplacedFileKeepsItsModeAndOwner) {
     uid_t Owner;
     gid_t Group;
   };
-  for (const TCase& c : {TCase{0640, Nobody, NoGroup}, TCase{0600, 0, 0}, TCase{0664, Nobody, 0}}) {
+  // Only root may give a file away; anyone may keep their own.
+  const std::vector<TCase> cases =
+      geteuid() == 0 ? std::vector<TCase>{{0640, Nobody, NoGroup}, {0600, 0, 0}, {0664, Nobody, 0}}
+                     : std::vector<TCase>{{0640, getuid(), getgid()}, {0604, getuid(), getgid()}};
+  for (const TCase& c : cases) {
     WriteBytes("norix.cfg", OldContent);
     ASSERT_EQ(chown("norix.cfg", c.Owner, c.Group), 0);
     ASSERT_EQ(chmod("norix.cfg", c.Mode), 0);
@@ -237,7 +251,7 @@ TEST_F(SettingsFileTest, AFileSizeLimitIsAWriteErrorThatKeepsTheOldFile) {
 //   <test dir>/rw/       a directory the user may write (nobody's)
 // and norix.cfg is made in one of them as each case says.
 TEST_F(SettingsFileTest, AnOrdinaryUserSavesWhereThePermissionsAllow) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root to run the driver as another user";
+  if (!MayBecomeNobody()) GTEST_SKIP() << "this process may not run a program as nobody";
   ASSERT_EQ(chmod(Dir.path().toLocal8Bit().constData(), 0755), 0);
   ASSERT_TRUE(NobodyCanRunTheDriverIn(Dir.path().toStdString()));
   const std::string ro = Path("ro"), rw = Path("rw");
@@ -298,7 +312,7 @@ TEST_F(SettingsFileTest, AnOrdinaryUserSavesWhereThePermissionsAllow) {
 }
 
 TEST_F(SettingsFileTest, AReadOnlyFileOfAnOrdinaryUserStaysAsItIs) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root to run the driver as another user";
+  if (!MayBecomeNobody()) GTEST_SKIP() << "this process may not run a program as nobody";
   ASSERT_EQ(chmod(Dir.path().toLocal8Bit().constData(), 0755), 0);
   ASSERT_TRUE(NobodyCanRunTheDriverIn(Dir.path().toStdString()));
   ASSERT_EQ(chown(Dir.path().toLocal8Bit().constData(), Nobody, NoGroup), 0);
