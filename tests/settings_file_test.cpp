@@ -332,6 +332,8 @@ TEST_F(SettingsFileTest, StartUpRemovesOnlyTheTemporaryFilesOfInterruptedSaves) 
                                 ".norix.cfg.",       "x.norix.cfg.AbC123", ".Norix.cfg.AbC123"};
   for (const char* name : stale) WriteBytes(name, OldContent);
   for (const char* name : others) WriteBytes(name, OldContent);
+  char made[] = ".norix.cfg.XXXXXX"; // named as a save names it, and left as a kill -9 leaves it
+  close(mkstemp(made));
   QDir(Dir.path()).mkdir(QStringLiteral(".norix.cfg.Dir123"));
   symlink("norix.cfg", ".norix.cfg.Lnk123");
   // A save in progress in another process holds its temporary file locked.
