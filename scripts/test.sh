@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up (with what the tests need besides the program) and builds Vernalux, then runs every
-# test (unit, widget, end-to-end and the checks of the installed tree).
+# test (unit, widget, end-to-end and the checks of the installed tree), and runs them again
+# built with the sanitizers, with the settings fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
 ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
+scripts/test_sanitized.sh
