@@ -75,7 +75,7 @@ run_once /tmp/terminal vernalux
 ls -l /tmp/terminal/norix.cfg
 
 echo "## vernalux as the desktop entry starts it"
-exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/io.github.vernalux.Vernalux.desktop)
+exec_line=$(sed -n 's/^Exec=//p' "$(dpkg -L vernalux | grep '^/usr/share/applications/.*\.desktop$')")
 echo "Exec=$exec_line"
 rm -rf /root/.config/vernalux
 run_once /root $exec_line

@@ -3,11 +3,12 @@
 # a temporary prefix, validates the desktop entry, the metainfo and the man pages, looks for
 # every file at its place, and starts the desktop launcher with the headless driver standing in
 # for the program to see where the settings file lands.
-# Usage: check_install.sh BUILD_DIR SOURCE_DIR
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR APP_ID
 set -euo pipefail
-build=${1:?usage: check_install.sh BUILD_DIR SOURCE_DIR}
-source_dir=${2:?usage: check_install.sh BUILD_DIR SOURCE_DIR}
-id=io.github.vernalux.Vernalux
+usage="usage: check_install.sh BUILD_DIR SOURCE_DIR APP_ID"
+build=${1:?$usage}
+source_dir=${2:?$usage}
+id=${3:?$usage}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
