@@ -83,6 +83,8 @@ ls -l /root/.config/vernalux/norix.cfg
 [ ! -e /root/norix.cfg ] || fail "the desktop entry left norix.cfg in the home folder"
 
 echo "## man vernalux"
-MANWIDTH=80 man vernalux 2>/dev/null | head -n 12
+MANWIDTH=80 man vernalux >/tmp/man.txt 2>&1 || { cat /tmp/man.txt; fail "man vernalux failed"; }
+head -n 12 /tmp/man.txt
+grep -q 'vernalux - a slide rule drawn to scale' /tmp/man.txt || fail "man vernalux shows another page"
 echo "## the fresh root runs Vernalux"
 IN_ROOT
