@@ -216,7 +216,10 @@ constexpr std::int64_t TSoftExtended::Truncate(int width) const {
   return negative ? std::int64_t(~magnitude + 1) : std::int64_t(magnitude);
 }
 
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+// VERNALUX_SOFT_EXTENDED chooses the software type where long double would do, so that the
+// code using TExtended can be tested with it against the same expectations.
+#if !defined(VERNALUX_SOFT_EXTENDED) && (defined(__x86_64__) || defined(__i386__)) &&              \
+    LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 using TExtended = long double;
 #else
 using TExtended = TSoftExtended;
