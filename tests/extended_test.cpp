@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,7 +110,7 @@ class TOperands {
       return Special(sign);
     case 1: {
       // A subnormal (exponent field 0, no integer bit).
-      return TSoft::FromBits(sign, Significand() >> (1 + Below(64)));
+      return TSoft::FromBits(sign, Significand() >> (1 + Below(63)));
     }
     default:
       return TSoft::FromBits(uint16_t(sign | Exponent()), Significand());
@@ -160,8 +161,10 @@ class TOperands {
     switch (Below(4)) {
     case 0:
       return std::bit_cast<double>(Bits());
-    case 1:
-      return std::bit_cast<double>(Bits() & ~(uint64_t(0x7FF) << 52) >> Below(53));
+    case 1: {
+      const uint64_t fraction = (Bits() & ((uint64_t(1) << 52) - 1)) >> Below(53);
+      return std::bit_cast<double>((Bits() & (uint64_t(1) << 63)) | fraction);
+    }
     default:
       return double(Native(Extended()));
     }
@@ -185,6 +188,57 @@ class TOperands {
  private:
   std::mt19937_64 Random;
 };
+
+// Results the x87 gives, which the software type must give on every platform: roundings to
+// nearest even at the last bit, in the subnormal range and to double, overflow, the signs of
+// zeros and the NaN of an invalid operation.
+struct TKnownResult {
+  const char* Name;
+  TSoft (*Compute)();
+  uint16_t SignExponent;
+  uint64_t Significand;
+};
+
+const TKnownResult KnownResults[] = {
+    {"1/3", [] { return TSoft(1) / 3; }, 0x3FFD, 0xAAAAAAAAAAAAAAABull},
+    {"0.1*3", [] { return TSoft(0.1) * 3; }, 0x3FFD, 0x9999999999999C00ull},
+    {"ln10*296/984", [] { return TSoft(2.302585092994046) * int64_t(296) / 984; }, 0x3FFE,
+     0xB151598799502D45ull},
+    {"1+2^-64, a tie to even", [] { return TSoft(1) + 0x1p-64; }, 0x3FFF, 0x8000000000000000ull},
+    {"1+3*2^-64, a tie up", [] { return TSoft(1) + 0x3p-64; }, 0x3FFF, 0x8000000000000002ull},
+    {"1-2^-65", [] { return TSoft(1) - 0x1p-65; }, 0x3FFF, 0x8000000000000000ull},
+    {"half the least subnormal", [] { return TSoft::FromBits(0, 1) * 0.5; }, 0x0000,
+     0x0000000000000000ull},
+    {"1.5 times the least subnormal", [] { return TSoft::FromBits(0, 1) * 1.5; }, 0x0000,
+     0x0000000000000002ull},
+    {"the least normal less the least subnormal",
+     [] { return TSoft::FromBits(1, TSoft::IntegerBit) - TSoft::FromBits(0, 1); }, 0x0000,
+     0x7FFFFFFFFFFFFFFFull},
+    {"twice the largest", [] { return TSoft::FromBits(0x7FFE, ~uint64_t(0)) * 2; }, 0x7FFF,
+     0x8000000000000000ull},
+    {"half the least subnormal double", [] { return TSoft(0x1p-1074) / 2; }, 0x3BCC,
+     0x8000000000000000ull},
+    {"inf-inf", [] { return TSoft(HUGE_VAL) - HUGE_VAL; }, 0xFFFF, 0xC000000000000000ull},
+    {"-0 + -0", [] { return TSoft(-0.0) + -0.0; }, 0x8000, 0},
+    {"1-1", [] { return TSoft(1) - 1; }, 0x0000, 0},
+};
+
+TEST(SoftExtended, GivesTheX87sKnownResults) {
+  for (const TKnownResult& known : KnownResults)
+    EXPECT_EQ(Hex(known.Compute()), Hex(TSoft::FromBits(known.SignExponent, known.Significand)))
+        << known.Name;
+}
+
+TEST(SoftExtended, GivesTheX87sKnownConversions) {
+  EXPECT_EQ(double(TSoft(1) + 0x1p-53), 1.0);                         // a tie to even
+  EXPECT_EQ(double(TSoft(1) + 0x3p-53), 1 + 0x1p-51);                 // a tie up
+  EXPECT_EQ(double(TSoft(0x1p-1074) / 2), 0.0);                       // a subnormal tie to even
+  EXPECT_EQ(double(TSoft(0x1p-1074) * 0.75), 0x1p-1074);              // a subnormal rounded up
+  EXPECT_EQ(double(TSoft(DBL_MAX) * (TSoft(1) + 0x1p-54)), HUGE_VAL); // overflow
+  EXPECT_EQ(int32_t(TSoft(-2.75)), -2);
+  EXPECT_EQ(int64_t(TSoft(0x1p63) - 8), INT64_C(9223372036854775800));
+  EXPECT_EQ(int32_t(TSoft(0x1p31)), INT32_MIN); // out of range: the integer indefinite
+}
 
 // Runs the check over OperandCount() operands and reports the first differences.
 void Sweep(uint64_t seed, const std::function<std::string(TOperands&)>& check) {
@@ -292,16 +346,33 @@ TEST(SoftExtended, ConvertsFromIntegersAsTheX87) {
   });
 }
 
-// Truncation toward zero; a NaN or a value out of range gives the x87's integer indefinite
-// (the conversion of the language leaves those undefined, the x87 store does not).
+// The x87's integer store with truncation, which gives the integer indefinite (the most
+// negative value) for a NaN or a value out of range, where the conversion of the language is
+// undefined.
+template <class TInteger> TInteger X87Truncate(long double x) {
+  TInteger result = 0;
+#if defined(__x86_64__) || defined(__i386__)
+  std::uint16_t control;
+  asm volatile("fnstcw %0" : "=m"(control));
+  const std::uint16_t truncating = control | 0x0C00;
+  asm volatile("fldcw %0" : : "m"(truncating));
+  if constexpr (sizeof(TInteger) == 8)
+    asm volatile("fistpll %0" : "=m"(result) : "t"(x) : "st");
+  else
+    asm volatile("fistpl %0" : "=m"(result) : "t"(x) : "st");
+  asm volatile("fldcw %0" : : "m"(control));
+#else
+  (void)x;
+#endif
+  return result;
+}
+
 TEST(SoftExtended, TruncatesToIntegersAsTheX87) {
   Sweep(9, [](TOperands& operands) {
     const TSoft x = operands.NearIntegers(32);
     const TSoft y = operands.NearIntegers(64);
-    const volatile long double nx = Native(x);
-    const volatile long double ny = Native(y);
-    const int32_t narrowExpected = static_cast<int32_t>(nx);
-    const int64_t wideExpected = static_cast<int64_t>(ny);
+    const int32_t narrowExpected = X87Truncate<int32_t>(Native(x));
+    const int64_t wideExpected = X87Truncate<int64_t>(Native(y));
     const int32_t narrowActual = static_cast<int32_t>(x);
     const int64_t wideActual = static_cast<int64_t>(y);
     if (narrowActual == narrowExpected && wideActual == wideExpected) return std::string();
