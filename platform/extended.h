@@ -17,6 +17,10 @@
 #include <concepts>
 #include <cstdint>
 
+// The operands that convert to the extended format exactly.
+template <class T>
+concept ExtendedOperand = std::integral<T> || std::same_as<T, double>;
+
 class TSoftExtended {
  public:
   constexpr TSoftExtended() = default; // +0
@@ -49,41 +53,38 @@ class TSoftExtended {
   friend bool operator==(TSoftExtended a, TSoftExtended b) { return (a <=> b) == 0; }
 
   // A double or an integer on either side is converted exactly first, as for long double.
-  template <class T>
-  requires std::integral<T> || std::same_as<T, double>
-  friend TSoftExtended operator+(TSoftExtended a, T b) { return a + TSoftExtended(b); }
-  template <class T>
-  requires std::integral<T> || std::same_as<T, double>
-  friend TSoftExtended operator+(T a, TSoftExtended b) { return TSoftExtended(a) + b; }
-  template <class T>
-  requires std::integral<T> || std::same_as<T, double>
-  friend TSoftExtended operator-(TSoftExtended a, T b) { return a - TSoftExtended(b); }
-  template <class T>
-  requires std::integral<T> || std::same_as<T, double>
-  friend TSoftExtended operator-(T a, TSoftExtended b) { return TSoftExtended(a) - b; }
-  template <class T>
-  requires std::integral<T> || std::same_as<T, double>
-  friend TSoftExtended operator*(TSoftExtended a, T b) { return a * TSoftExtended(b); }
-  template <class T>
-  requires std::integral<T> || std::same_as<T, double>
-  friend TSoftExtended operator*(T a, TSoftExtended b) { return TSoftExtended(a) * b; }
-  template <class T>
-  requires std::integral<T> || std::same_as<T, double>
-  friend TSoftExtended operator/(TSoftExtended a, T b) { return a / TSoftExtended(b); }
-  template <class T>
-  requires std::integral<T> || std::same_as<T, double>
-  friend TSoftExtended operator/(T a, TSoftExtended b) { return TSoftExtended(a) / b; }
-  template <class T>
-  requires std::integral<T> || std::same_as<T, double>
-  friend std::partial_ordering operator<=>(TSoftExtended a, T b) { return a <=> TSoftExtended(b); }
-  template <class T>
-  requires std::integral<T> || std::same_as<T, double>
-  friend bool operator==(TSoftExtended a, T b) { return a == TSoftExtended(b); }
-
-  TSoftExtended& operator+=(TSoftExtended b) { return *this = *this + b; }
-  TSoftExtended& operator-=(TSoftExtended b) { return *this = *this - b; }
-  TSoftExtended& operator*=(TSoftExtended b) { return *this = *this * b; }
-  TSoftExtended& operator/=(TSoftExtended b) { return *this = *this / b; }
+  // (Whatever is not declared here, such as the functions of <cmath>, takes the value as a
+  // double.)
+  template <ExtendedOperand T> friend TSoftExtended operator+(TSoftExtended a, T b) {
+    return a + TSoftExtended(b);
+  }
+  template <ExtendedOperand T> friend TSoftExtended operator+(T a, TSoftExtended b) {
+    return TSoftExtended(a) + b;
+  }
+  template <ExtendedOperand T> friend TSoftExtended operator-(TSoftExtended a, T b) {
+    return a - TSoftExtended(b);
+  }
+  template <ExtendedOperand T> friend TSoftExtended operator-(T a, TSoftExtended b) {
+    return TSoftExtended(a) - b;
+  }
+  template <ExtendedOperand T> friend TSoftExtended operator*(TSoftExtended a, T b) {
+    return a * TSoftExtended(b);
+  }
+  template <ExtendedOperand T> friend TSoftExtended operator*(T a, TSoftExtended b) {
+    return TSoftExtended(a) * b;
+  }
+  template <ExtendedOperand T> friend TSoftExtended operator/(TSoftExtended a, T b) {
+    return a / TSoftExtended(b);
+  }
+  template <ExtendedOperand T> friend TSoftExtended operator/(T a, TSoftExtended b) {
+    return TSoftExtended(a) / b;
+  }
+  template <ExtendedOperand T> friend std::partial_ordering operator<=>(TSoftExtended a, T b) {
+    return a <=> TSoftExtended(b);
+  }
+  template <ExtendedOperand T> friend bool operator==(TSoftExtended a, T b) {
+    return a == TSoftExtended(b);
+  }
 
   // The encoding: the sign and the biased exponent in 16 bits, and the significand with its
   // integer bit in bit 63; the same ten bytes as an x87 long double in memory.

@@ -238,6 +238,9 @@ TEST(SoftExtended, GivesTheX87sKnownConversions) {
   EXPECT_EQ(int32_t(TSoft(-2.75)), -2);
   EXPECT_EQ(int64_t(TSoft(0x1p63) - 8), INT64_C(9223372036854775800));
   EXPECT_EQ(int32_t(TSoft(0x1p31)), INT32_MIN); // out of range: the integer indefinite
+  // Negation only flips the sign, of a zero and a NaN too.
+  EXPECT_EQ(Hex(-TSoft(0.0)), "8000:0000000000000000");
+  EXPECT_EQ(Hex(-(TSoft(HUGE_VAL) - HUGE_VAL)), "7fff:c000000000000000");
 }
 
 // Runs the check over OperandCount() operands and reports the first differences.
