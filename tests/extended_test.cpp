@@ -243,6 +243,23 @@ TEST(SoftExtended, GivesTheX87sKnownConversions) {
   EXPECT_EQ(Hex(-(TSoft(HUGE_VAL) - HUGE_VAL)), "7fff:c000000000000000");
 }
 
+// An integer or a double beside the type is converted exactly, never through double: 2^60 + 1
+// and 2^53 + 1 are not doubles.
+TEST(SoftExtended, ConvertsMixedOperandsExactly) {
+  const int64_t large = (int64_t(1) << 60) + 1;
+  const TSoft one = 1;
+  EXPECT_EQ(Hex(one * large), Hex(TSoft(large)));
+  EXPECT_EQ(Hex(large * one), Hex(TSoft(large)));
+  EXPECT_EQ(Hex(large / one), Hex(TSoft(large)));
+  EXPECT_EQ(int64_t(TSoft(0x1p60) + 1), large);
+  EXPECT_EQ(int64_t(1 + TSoft(0x1p60)), large);
+  EXPECT_EQ(int64_t(TSoft(0x1p60) - -1), large);
+  EXPECT_TRUE(TSoft((int64_t(1) << 53) + 1) > 0x1p53);
+  EXPECT_TRUE(0x1p53 < TSoft((int64_t(1) << 53) + 1));
+  EXPECT_FALSE(TSoft((int64_t(1) << 53) + 1) == 0x1p53);
+  EXPECT_EQ(Hex(TSoft(0.1) * 3), Hex(TSoft(0.1) * TSoft(3)));
+}
+
 // Runs the check over OperandCount() operands and reports the first differences.
 void Sweep(uint64_t seed, const std::function<std::string(TOperands&)>& check) {
   if (!NativeIsX87) GTEST_SKIP() << "long double is not the x87 format here";
