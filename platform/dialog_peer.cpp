@@ -43,20 +43,26 @@ QWidget* DialogControl(QWidget* dialog, int id) {
 }
 
 TDialogWidget::TDialogWidget(TDialogPeer& peer, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), Peer(peer) {}
+    : QDialog(parent, flags), Peer(&peer) {}
 
 void TDialogWidget::reject() {
-  Peer.Command(IDCANCEL);
+  if (Peer) Peer->Command(IDCANCEL);
 }
 
 void TDialogWidget::accept() {
-  Peer.Command(IDOK);
+  if (Peer) Peer->Command(IDOK);
 }
 
 void TDialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // Leave the close event before the dialog may be destroyed.
-  QTimer::singleShot(0, this, [this] { Peer.Command(IDCANCEL); });
+  // Leave the close event before the dialog may be destroyed; further requests that arrive
+  // meanwhile are the same close.
+  if (!Peer || ClosePending) return;
+  ClosePending = true;
+  QTimer::singleShot(0, this, [this] {
+    ClosePending = false;
+    if (Peer) Peer->Command(IDCANCEL);
+  });
 }
 
 TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal)
@@ -109,6 +115,7 @@ TDialogPeer::~TDialogPeer() {
   // The controls' objects keep their C++ life; their screen objects go with the dialog.
   for (TWindow* child : Owner.GetChildren())
     if (dynamic_cast<TControl*>(child)) child->Destroy();
+  Dialog->ForgetPeer();
   Dialog->hide();
   Dialog->deleteLater();
 }

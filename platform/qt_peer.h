@@ -85,13 +85,16 @@ class TClientWidget : public QWidget {
 class TFrameWidget : public QWidget {
  public:
   TFrameWidget(TFramePeer& peer, QWidget* parent);
+  // The screen object is gone: the widget only waits for its deletion.
+  void ForgetPeer() { Peer = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  TFramePeer& Peer;
+  TFramePeer* Peer;
+  bool ClosePending = false; // one close at a time, however many requests arrive
 };
 
 // A frame window: a top-level widget with a menu bar and a client area that shows the
