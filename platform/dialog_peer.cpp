@@ -82,8 +82,12 @@ TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, 
     if (!(Template.Style & WS_CAPTION)) flags |= Qt::FramelessWindowHint;
   }
   Dialog = new TDialogWidget(*this, parentWidget, flags);
-  // A dialog is a window of its own unless it is told otherwise.
-  if (child) Dialog->setWindowFlags(Qt::Widget);
+  // A dialog is a window of its own unless it is told otherwise. A child dialog is a window
+  // of its own for the mouse: a click on it, its fields or its labels goes no further.
+  if (child) {
+    Dialog->setWindowFlags(Qt::Widget);
+    Dialog->setAttribute(Qt::WA_NoMousePropagation);
+  }
   Dialog->setProperty(TemplateIdProperty, Template.Id);
   Dialog->setModal(modal);
   ApplyDialogLook(Dialog);

@@ -157,6 +157,16 @@ void Click(QWidget* target, Qt::MouseButton button, QPoint pos) {
   SendMouse(target, QEvent::MouseButtonRelease, button, pos);
 }
 
+// What a click at a point of the client area reaches, as the window system finds it: the
+// child window there (the values panel, one of its fields), else the client itself. The
+// point becomes that widget's own.
+QWidget* WidgetAt(QWidget* client, QPoint& pos) {
+  QWidget* child = client->childAt(pos);
+  if (!child) return client;
+  pos = child->mapFrom(client, pos);
+  return child;
+}
+
 void SendKey(QWidget* target, const QKeyCombination& combination) {
   if (Blocked(target)) return;
   const QString text = combination.keyboardModifiers() & ~Qt::ShiftModifier
@@ -229,18 +239,19 @@ QWidget* ModalWindow(const TScriptEvent& event) {
 void Deliver(const TScriptEvent& event) {
   switch (event.What) {
   case TScriptEvent::Left:
-    Click(ClientWidget(event), Qt::LeftButton, {event.X, event.Y});
+  case TScriptEvent::Right: {
+    QPoint pos(event.X, event.Y);
+    QWidget* target = WidgetAt(ClientWidget(event), pos);
+    Click(target, event.What == TScriptEvent::Left ? Qt::LeftButton : Qt::RightButton, pos);
     break;
-  case TScriptEvent::Right:
-    Click(ClientWidget(event), Qt::RightButton, {event.X, event.Y});
-    break;
+  }
   case TScriptEvent::Double: {
-    QWidget* client = ClientWidget(event);
-    const QPoint pos(event.X, event.Y);
-    SendMouse(client, QEvent::MouseButtonPress, Qt::LeftButton, pos);
-    SendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
-    SendMouse(client, QEvent::MouseButtonDblClick, Qt::LeftButton, pos);
-    SendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
+    QPoint pos(event.X, event.Y);
+    QWidget* target = WidgetAt(ClientWidget(event), pos);
+    SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, pos);
+    SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
+    SendMouse(target, QEvent::MouseButtonDblClick, Qt::LeftButton, pos);
+    SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
     break;
   }
   case TScriptEvent::Key: {
