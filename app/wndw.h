@@ -16,6 +16,8 @@ class TWndw : public TFrameWindow {
 
   bool Find(TEventInfo& info) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
+  // Records where the frame stands before it goes, for the settings saved afterwards.
+  void CleanupWindow() override;
 
   // State of the rule, in declared order.
   TDlgB* LargePanel;
