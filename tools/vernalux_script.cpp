@@ -161,6 +161,7 @@ void Click(QWidget* target, Qt::MouseButton button, QPoint pos) {
 // child window there (the values panel, one of its fields), else the client itself. The
 // point becomes that widget's own.
 QWidget* WidgetAt(QWidget* client, QPoint& pos) {
+  if (!client->rect().contains(pos)) return client;
   QWidget* child = client->childAt(pos);
   if (!child) return client;
   pos = child->mapFrom(client, pos);
