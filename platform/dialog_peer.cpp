@@ -171,8 +171,11 @@ QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
   }
   case TControlKind::PushButton:
   case TControlKind::DefPushButton: {
+    // A focused push button is the default one while it has the focus; otherwise the
+    // template's default button (or OK) is. Return presses the default button, Space the
+    // focused one.
     auto* button = new QPushButton(text, Dialog);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);
     button->setDefault(item.Kind == TControlKind::DefPushButton || item.Id == IDOK);
     QObject::connect(button, &QAbstractButton::clicked, Dialog,
                      [this, id = item.Id] { Command(id); });
