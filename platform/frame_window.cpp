@@ -316,11 +316,15 @@ void TFramePeer::Expose(const QRegion& region) {
 }
 
 TSurface TFramePeer::PaintFresh() {
+  return DrawFresh([this](TDC& dc, TRect& rect) { Owner.Paint(dc, true, rect); });
+}
+
+TSurface TFramePeer::DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const {
   TSurface fresh(Surface.Width(), Surface.Height());
   const TRegion whole(fresh.Bounds());
   TDC dc(fresh, whole);
   TRect rect = fresh.Bounds();
-  Owner.Paint(dc, true, rect);
+  draw(dc, rect);
   return fresh;
 }
 

@@ -10,11 +10,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class TDC;
 class TWindow;
 class TFrameWindow;
 class QMenuBar;
@@ -121,6 +123,8 @@ class TFramePeer : public TWindowPeer {
   void Expose(const QRegion& region);
   // Paints the whole client afresh into a separate surface (what a full repaint would show).
   TSurface PaintFresh();
+  // A separate surface of the client's size on which `draw` has drawn over the whole client.
+  TSurface DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const;
   void LayoutChildren();
   void Close();
 
