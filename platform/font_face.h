@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,12 +29,17 @@ class TFontFace {
   // Draws the glyph of one character; set by the font engine.
   std::function<TGlyph(uint8)> DrawGlyph;
 
+  TFontFace() = default;
+  ~TFontFace();
+  TFontFace(const TFontFace&) = delete;
+  TFontFace& operator=(const TFontFace&) = delete;
+
   // The glyph of a character, drawn when it is first asked for and kept.
   const TGlyph& Glyph(uint8 byte) const;
 
  private:
-  mutable std::mutex Lock;
-  mutable std::array<std::unique_ptr<const TGlyph>, 256> Glyphs;
+  mutable std::mutex Lock; // taken only to draw a glyph
+  mutable std::array<std::atomic<const TGlyph*>, 256> Glyphs{};
 };
 
 // The shared face for a requested cell (height x average width, weight, italic, face name).
