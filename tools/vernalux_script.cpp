@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +46,7 @@ struct TDriverOptions {
 // The screen sizes the driver takes: the rule needs a scale length of at least one pixel
 // (the screen's width less 40), and the window system's coordinates end at 32767.
 constexpr int MinScreenWidth = 41;
-constexpr int MaxScreenSide = 32767;
+constexpr int MaxScreenSide = ScriptCoordinateLimit;
 
 // The pictures a report writes, encoded as PNG files while the program runs (so that they can
 // be written when it ends itself); empty for a picture that was not asked for.
@@ -67,33 +68,59 @@ const char* const UsageLine =
     "usage: vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]\n"
     "       vernalux-script --help\n";
 
+// The options, as the usage lists them; a new line in a meaning continues it under itself.
+struct TOptionUsage {
+  std::string Option;
+  std::string Meaning;
+};
+
+const TOptionUsage OptionUsage[] = {
+    {"--screen WxH", "the screen's size in pixels (default 1024x768): W from " +
+                         std::to_string(MinScreenWidth) + " to " + std::to_string(MaxScreenSide) +
+                         ",\nH from 1 to " + std::to_string(MaxScreenSide)},
+    {"--png FILE", "write the client area as the screen shows it, child windows\nincluded, "
+                   "as a PNG picture"},
+    {"--fresh-png FILE", "write the rule drawn afresh over the whole client area, child\n"
+                         "windows included as they are, as a PNG picture"},
+    {"--help", "print this text and exit"},
+};
+
 std::string Help() {
-  return std::string(UsageLine) +
-         "\n"
-         "Runs Vernalux on an offscreen screen, feeds it the events of SCRIPT (standard input\n"
-         "when SCRIPT is missing or -) through the path a user's input takes, and reports what\n"
-         "the program shows: one fact per line, NAME<TAB>VALUE, when the script ends or just\n"
-         "before an event ends the program.\n"
-         "\n"
-         "options:\n"
-         "  --screen WxH      the screen's size in pixels (default 1024x768): W from " +
-         std::to_string(MinScreenWidth) + " to " + std::to_string(MaxScreenSide) +
-         ",\n                    H from 1 to " + std::to_string(MaxScreenSide) +
-         "\n"
-         "  --png FILE        write the client area as the screen shows it, child windows\n"
-         "                    included, as a PNG picture\n"
-         "  --fresh-png FILE  write the rule drawn afresh over the whole client area, child\n"
-         "                    windows included, as a PNG picture\n"
-         "  --help            print this text and exit\n"
-         "\n"
-         "events, one per line (blank lines and lines starting with # are passed over;\n"
-         "coordinates from -" +
-         std::to_string(ScriptCoordinateLimit) + " to " + std::to_string(ScriptCoordinateLimit) +
-         "):\n" + ScriptEventUsage() +
-         "\n"
-         "exit status: the program's own when an event ends it, else 0; 2 for a bad option,\n"
-         "script or event, a file that cannot be read or written, or a screen that cannot be\n"
-         "set up.\n";
+  constexpr std::size_t Column = 20;
+  std::string help = std::string(UsageLine) +
+                     "\n"
+                     "Runs Vernalux on an offscreen screen, feeds it the events of SCRIPT "
+                     "(standard input\nwhen SCRIPT is missing or -) through the path a user's "
+                     "input takes, and reports what\nthe program shows: one fact per line, "
+                     "NAME<TAB>VALUE, when the script ends or just\nbefore an event ends the "
+                     "program.\n\noptions:\n";
+  for (const TOptionUsage& o : OptionUsage) {
+    std::string line = "  " + o.Option;
+    line.resize(Column, ' ');
+    for (char c : o.Meaning)
+      line += c == '\n' ? "\n" + std::string(Column, ' ') : std::string(1, c);
+    help += line + "\n";
+  }
+  help += "\n"
+          "events, one per line (blank lines and lines starting with # are passed over;\n"
+          "coordinates from -" +
+          std::to_string(ScriptCoordinateLimit) + " to " + std::to_string(ScriptCoordinateLimit) +
+          "):\n" + ScriptEventUsage() +
+          "\n"
+          "exit status: the program's own when an event ends it, else 0; 2 for a bad option,\n"
+          "script or event, a file that cannot be read or written, or a screen that cannot be\n"
+          "set up.\n";
+  return help;
+}
+
+// A whole number from lowest to highest written in all of `text`.
+std::optional<int> WholeNumber(const std::string& text, long lowest, long highest) {
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])))) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || value < lowest || value > highest) return std::nullopt;
+  return int(value);
 }
 
 // Stops before anything runs, with the reason and the status of a bad input.
@@ -126,16 +153,16 @@ TDriverOptions ParseArguments(int argc, char** argv) {
       std::exit(0);
     } else if (arg == "--screen") {
       const std::string size = value();
-      long w = 0, h = 0;
-      char x = 0, extra = 0;
-      if (std::sscanf(size.c_str(), "%ld%c%ld%c", &w, &x, &h, &extra) != 3 ||
-          (x != 'x' && x != 'X') || w < MinScreenWidth || h < 1 || w > MaxScreenSide ||
-          h > MaxScreenSide)
+      const std::size_t x = size.find_first_of("xX");
+      const std::optional<int> w = WholeNumber(size.substr(0, x), MinScreenWidth, MaxScreenSide);
+      const std::optional<int> h =
+          x == std::string::npos ? std::nullopt : WholeNumber(size.substr(x + 1), 1, MaxScreenSide);
+      if (!w || !h)
         Usage("--screen takes WIDTHxHEIGHT, the width from " + std::to_string(MinScreenWidth) +
               " to " + std::to_string(MaxScreenSide) + " pixels and the height from 1 to " +
               std::to_string(MaxScreenSide) + ", e.g. 1024x768");
-      options.ScreenWidth = int(w);
-      options.ScreenHeight = int(h);
+      options.ScreenWidth = *w;
+      options.ScreenHeight = *h;
     } else if (arg == "--png") {
       options.Png = value();
     } else if (arg == "--fresh-png") {
