@@ -188,6 +188,8 @@ TEST(DriverTest, InputsItCannotTakeStopItWithStatusTwo) {
       {{"--screen", "32768x768"}, "", "from 41 to 32767"},
       {{"--screen", "1024x32768"}, "", "height from 1 to 32767"},
       {{"--screen", "1024x0"}, "", "height from 1 to 32767"},
+      {{"--screen", "99999999999999999999x768"}, "", "from 41 to 32767"},
+      {{"--screen", "1024x768x2"}, "", "from 41 to 32767"},
       {{}, "move 2147483647 2147483647\n", "line 1: expected two whole numbers from -32767"},
       {{}, "left 300 30\nleft 32768 0\n", "line 2"},
       {{}, "right -32768 0\n", "line 1"},
