@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <string>
+
 #ifndef VERNALUX_TEST_SCREEN_WIDTH
 #define VERNALUX_TEST_SCREEN_WIDTH 1024
 #define VERNALUX_TEST_SCREEN_HEIGHT 768
@@ -19,7 +22,11 @@ int main(int argc, char** argv) {
   options.PlatformName = "offscreen";
   options.ScreenWidth = VERNALUX_TEST_SCREEN_WIDTH;
   options.ScreenHeight = VERNALUX_TEST_SCREEN_HEIGHT;
-  StartPlatform(argc, argv, options);
+  std::string error;
+  if (!StartPlatform(argc, argv, options, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
   int result = 1;
   {
     QTemporaryDir workDir;

@@ -3,12 +3,11 @@
 # a temporary prefix, validates the desktop entry, the metainfo and the man pages, looks for
 # every file at its place, and starts the desktop launcher with the headless driver standing in
 # for the program to see where the settings file lands.
-# Usage: check_install.sh BUILD_DIR SOURCE_DIR APP_ID
+# Usage: check_install.sh BUILD_DIR APP_ID
 set -euo pipefail
-usage="usage: check_install.sh BUILD_DIR SOURCE_DIR APP_ID"
+usage="usage: check_install.sh BUILD_DIR APP_ID"
 build=${1:?$usage}
-source_dir=${2:?$usage}
-id=${3:?$usage}
+id=${2:?$usage}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -57,12 +56,13 @@ for page in vernalux.1 vernalux-script.1; do
   [ -z "$out" ] || fail "mandoc -T lint $page: $out"
 done
 
-# The driver's man page gives every option and event word the driver knows an entry of its own
+# The driver's man page gives every option and event word of its --help an entry of its own
 # (the tag line after .TP; roff's \- is a plain -).
+help=$("$prefix/bin/vernalux-script" --help) || fail "vernalux-script --help did not exit with 0"
+options=$(grep -oE '^  --[a-z-]+' <<<"$help" | tr -d ' ' | sort -u)
+words=$(sed -n '/^events/,/^$/p' <<<"$help" | grep -oE '^  [a-z]+' | tr -d ' ' | sort -u)
+[ -n "$options" ] && [ -n "$words" ] || fail "vernalux-script --help lists no options or events"
 page=$(sed 's/\\-/-/g' "$prefix/share/man/man1/vernalux-script.1" | awk 'after_tp { print } { after_tp = $0 == ".TP" }')
-options=$(grep -oE 'arg == "--[a-z-]+"' "$source_dir/tools/vernalux_script.cpp" | cut -d'"' -f2 | sort -u)
-words=$(grep -oE '\{"[a-z-]+", *TScriptEvent::' "$source_dir/tools/script.cpp" | cut -d'"' -f2 | sort -u)
-[ -n "$options" ] && [ -n "$words" ] || fail "cannot read the driver's options and event words"
 for option in $options; do
   grep -qE -- "^\.BI? $option( |$)" <<<"$page" || fail "vernalux-script(1) does not describe $option"
 done
