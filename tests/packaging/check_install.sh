@@ -70,6 +70,16 @@ for word in $words; do
   grep -qE "^\.BI? $word( |$)" <<<"$page" || fail "vernalux-script(1) does not describe the event $word"
 done
 
+# ... and every line of its report, by the fact's name.
+report_tags=$(sed 's/\\-/-/g' "$prefix/share/man/man1/vernalux-script.1" | sed -n '/^\.SH REPORT/,/^\.SH /p' |
+  awk 'after_tp { print } { after_tp = $0 == ".TP" }' | sed -E 's/^\.BI? //' | tr ',' '\n' |
+  sed -E 's/^ +//; s/ +$//')
+facts=$("$prefix/bin/vernalux-script" </dev/null | cut -f1)
+[ -n "$facts" ] || fail "the driver reported nothing"
+while IFS= read -r fact; do
+  grep -qxF -- "$fact" <<<"$report_tags" || fail "vernalux-script(1) does not describe the report's $fact"
+done <<<"$facts"
+
 # The desktop entry names the icon, the window class and the launcher by the one id.
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Icon)" = "$id" ] || fail "Icon=$(entry Icon)"
