@@ -44,6 +44,12 @@ for size in 16 24 32 48 64 128 256; do
 done
 [ -x "$prefix/libexec/vernalux/vernalux-launcher" ] || fail "the launcher is not executable"
 
+# Every picture the help book shows lies beside it.
+book=$prefix/share/vernalux/NORIX_E.HLP
+for src in $(grep -oiE '<img [^>]*src="[^"]+"' "$book" | sed -E 's/.*src="([^"]+)"/\1/' | sort -u); do
+  [ -s "$prefix/share/vernalux/$src" ] || fail "the help book's picture $src is not installed beside it"
+done
+
 # The validators have nothing to say.
 desktop=$prefix/share/applications/$id.desktop
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
