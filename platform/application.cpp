@@ -6,16 +6,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -70,12 +80,59 @@ class TAcceleratorFilter : public QObject {
   }
 };
 
+// While the window system is being opened on the program's own choice of platform, Qt's notes
+// are held back: if no display can be opened, one line says so instead of Qt's own advice.
+bool OpeningDisplay = false;
+std::vector<std::string> HeldMessages;
+
+const char NoDisplayMessage[] =
+    "vernalux: cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY is usable)\n";
+
+[[noreturn]] void NoDisplay() {
+  std::fputs(NoDisplayMessage, stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 // Qt's own notes that say nothing to the user of this program are dropped.
 void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   static const char* const Noise[] = {"XDG_RUNTIME_DIR not set", "propagateSizeHints"};
   for (const char* noise : Noise)
     if (message.contains(QLatin1String(noise))) return;
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  const std::string line = qFormatLogMessage(type, context, message).toStdString() + "\n";
+  if (OpeningDisplay) {
+    if (type == QtFatalMsg) NoDisplay();
+    HeldMessages.push_back(line);
+    return;
+  }
+  std::fputs(line.c_str(), stderr);
+}
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Whether Qt's X11 platform plugin is installed where Qt looks for plugins.
+bool HasXcbPlugin() {
+  QStringList dirs{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
+  if (const char* extra = std::getenv("QT_PLUGIN_PATH"))
+    dirs += QString::fromLocal8Bit(extra).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  for (const QString& dir : dirs)
+    if (QFileInfo(QDir(dir).filePath(QStringLiteral("platforms/libqxcb.so"))).isFile()) return true;
+  return false;
+}
+
+// The platforms to try, in order, when the user has chosen none: X11 wherever it is offered
+// (XWayland included), for only there do windows stand where the program puts them; else
+// native Wayland. Empty when there is no display at all.
+std::string ChoosePlatforms() {
+  const bool x11 = Set("DISPLAY") && HasXcbPlugin();
+  const bool wayland = Set("WAYLAND_DISPLAY");
+  if (x11 && wayland) return "xcb;wayland";
+  if (x11) return "xcb";
+  if (wayland) return "wayland";
+  return std::string();
 }
 
 std::string OffscreenConfig(int width, int height) {
@@ -102,13 +159,67 @@ void StartPlatform(int& argc, char** argv, const TPlatformOptions& options) {
     }
   } else if (options.PlatformName) {
     setenv("QT_QPA_PLATFORM", options.PlatformName, 1);
+  } else if (!Set("QT_QPA_PLATFORM")) {
+    const std::string platforms = ChoosePlatforms();
+    if (platforms.empty()) NoDisplay();
+    setenv("QT_QPA_PLATFORM", platforms.c_str(), 1);
+    OpeningDisplay = true;
   }
   qInstallMessageHandler(FilterMessages);
   QtApplication = new QApplication(argc, argv);
+  if (OpeningDisplay) {
+    OpeningDisplay = false;
+    for (const std::string& line : HeldMessages) std::fputs(line.c_str(), stderr);
+    HeldMessages.clear();
+  }
   if (!configPath.empty()) std::remove(configPath.c_str());
   QApplication::setQuitOnLastWindowClosed(false);
   ApplyApplicationLook();
   QtApplication->installEventFilter(new TAcceleratorFilter(QtApplication));
+}
+
+namespace {
+
+int SignalPipe[2] = {-1, -1};
+
+void OnEndingSignal(int signal) {
+  const unsigned char byte = static_cast<unsigned char>(signal);
+  const int saved = errno;
+  [[maybe_unused]] const ssize_t written = write(SignalPipe[1], &byte, 1);
+  errno = saved;
+}
+
+// Closes the main window as its close control does, from the event loop.
+void CloseMainWindow() {
+  TApplication* app = TApplication::Current();
+  TFrameWindow* main = app ? app->GetMainWindow() : nullptr;
+  if (main && main->GetPeer() && main->GetPeer()->Widget())
+    main->GetPeer()->Widget()->close();
+  else
+    QCoreApplication::exit(0);
+}
+
+} // namespace
+
+void CloseMainWindowAtSessionEnd() {
+  if (SignalPipe[0] >= 0 || !QtApplication) return;
+  if (pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  // The handler only writes a byte; the event loop reads it and closes the window.
+  auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QtApplication);
+  QObject::connect(notifier, &QSocketNotifier::activated, QtApplication, [] {
+    unsigned char byte = 0;
+    while (read(SignalPipe[0], &byte, 1) == 1) {
+    }
+    CloseMainWindow();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnEndingSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+  // A session manager that ends the session asks the program to save its data first.
+  QObject::connect(QtApplication, &QGuiApplication::commitDataRequest, QtApplication,
+                   [](QSessionManager&) { QTimer::singleShot(0, QtApplication, CloseMainWindow); });
 }
 
 void StopPlatform() {

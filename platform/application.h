@@ -44,3 +44,6 @@ struct TPlatformOptions {
 };
 void StartPlatform(int& argc, char** argv, const TPlatformOptions& options);
 void StopPlatform();
+// SIGTERM, SIGHUP, SIGINT and a session manager's request to save close the main window as its
+// close control does, through the event loop.
+void CloseMainWindowAtSessionEnd();

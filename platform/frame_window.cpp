@@ -211,20 +211,35 @@ TRect TFramePeer::ClientRect() const {
   return TRect(0, 0, Client->width(), ClientHeight());
 }
 
+int TFramePeer::FrameWidth() const {
+  // Without a window manager (the offscreen screen) the classic borders stand; otherwise the
+  // frame the window manager really draws, once it is known.
+  QWindow* window = Frame->windowHandle();
+  if (QGuiApplication::platformName() == QLatin1String("offscreen") || !window ||
+      !window->isExposed())
+    return FrameExtraWidth;
+  const QMargins frame = window->frameMargins();
+  return frame.left() + frame.right();
+}
+
 void TFramePeer::SetPos(int x, int y, int w, int h, uint flags) {
   if (!(flags & SWP_NOSIZE)) {
     OuterW = std::max(w, 0);
     OuterH = std::max(h, 0);
-    const int barHeight = Bar ? Bar->sizeHint().height() : 0;
-    const int clientWidth = std::max(OuterW - FrameExtraWidth, 1);
-    Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
-    if (clientWidth != Surface.Width()) {
-      Surface = TSurface(clientWidth, Surface.Height());
-      Invalidate(Surface.Bounds(), true);
-    }
-    LayoutChildren();
+    FitClient();
   }
   if (!(flags & SWP_NOMOVE)) MoveFrame(QPoint(x, y));
+}
+
+void TFramePeer::FitClient() {
+  const int barHeight = Bar ? Bar->sizeHint().height() : 0;
+  const int clientWidth = std::max(OuterW - FrameWidth(), 1);
+  Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
+  if (clientWidth != Surface.Width()) {
+    Surface = TSurface(clientWidth, Surface.Height());
+    Invalidate(Surface.Bounds(), true);
+  }
+  LayoutChildren();
 }
 
 void TFramePeer::MoveFrame(QPoint topLeft) {
@@ -279,6 +294,8 @@ void TFramePeer::PostPaint() {
       });
       return;
     }
+    // The frame is drawn by now: the client fills the outer width less that frame.
+    FitClient();
     PaintPending();
   });
 }

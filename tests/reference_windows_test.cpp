@@ -85,9 +85,10 @@ TEST_F(ReferenceWindowsTest, OpeningWindowsMakesNoChildOfTheMainWindowNative) {
   QWidget* frame = Window->GetPeer()->Widget();
   const auto children = frame->findChildren<QWidget*>();
   ASSERT_FALSE(children.empty());
-  for (QWidget* child : children)
-    if (!child->isWindow())
-      EXPECT_FALSE(child->internalWinId()) << child->metaObject()->className();
+  for (QWidget* child : children) {
+    if (child->isWindow()) continue;
+    EXPECT_FALSE(child->internalWinId()) << child->metaObject()->className();
+  }
 }
 
 TEST_F(ReferenceWindowsTest, TheFocusReturnsToTheMainWindow) {
