@@ -135,11 +135,13 @@ std::string ChoosePlatforms() {
   return std::string();
 }
 
-std::string OffscreenConfig(int width, int height) {
+std::string OffscreenConfig(int width, int height, double ratio) {
+  char dpr[32];
+  std::snprintf(dpr, sizeof dpr, "%.6g", ratio);
   return "{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
          "\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
          std::to_string(width) + ", \"height\": " + std::to_string(height) +
-         ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+         ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": " + dpr + "}]}";
 }
 
 } // namespace
@@ -154,7 +156,8 @@ void StartPlatform(int& argc, char** argv, const TPlatformOptions& options) {
     if (fd >= 0) {
       close(fd);
       configPath = path;
-      std::ofstream(configPath) << OffscreenConfig(options.ScreenWidth, options.ScreenHeight);
+      std::ofstream(configPath) << OffscreenConfig(options.ScreenWidth, options.ScreenHeight,
+                                                   options.DevicePixelRatio);
       setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configPath).c_str(), 1);
     }
   } else if (options.PlatformName) {

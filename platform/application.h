@@ -41,6 +41,7 @@ struct TPlatformOptions {
   const char* PlatformName = nullptr; // e.g. "offscreen"
   int ScreenWidth = 0;                // with "offscreen": the primary screen's size
   int ScreenHeight = 0;
+  double DevicePixelRatio = 1.0; // with "offscreen": the primary screen's device pixel ratio
 };
 void StartPlatform(int& argc, char** argv, const TPlatformOptions& options);
 void StopPlatform();

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -65,8 +66,13 @@ int FitStretch(const TFaceChoice& choice, int pixelSize, int width, int weight, 
   return 40;
 }
 
+// The device pixels a logical length covers at the ratio, rounded up.
+int DeviceLength(int logical, double ratio) {
+  return int(std::ceil(double(logical) * ratio - 1e-9));
+}
+
 std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool italic,
-                                     const char* faceName) {
+                                     const char* faceName, double ratio) {
   auto face = std::make_shared<TFontFace>();
   face->CellHeight = std::max(height, 1);
   face->AverageWidth = std::max(width, 1);
@@ -74,28 +80,36 @@ std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool ita
   const int pixelSize = FitPixelSize(choice, face->CellHeight, weight, italic);
   const int stretch = FitStretch(choice, pixelSize, face->AverageWidth, weight, italic);
   const QFont font = MakeQFont(choice, pixelSize, stretch, weight, italic);
-  const QFontMetrics fm(font);
   face->Family = choice.Family;
   face->PixelSize = pixelSize;
-  const int baseline = (face->CellHeight - (fm.ascent() + fm.descent())) / 2 + fm.ascent();
+  const QFont deviceFont = ratio == 1.0 ? font
+                                        : MakeQFont(choice, int(std::lround(pixelSize * ratio)),
+                                                    stretch, weight, italic);
+  const QFontMetrics deviceMetrics(deviceFont);
+  const int deviceBaseline =
+      (DeviceLength(face->CellHeight, ratio) - (deviceMetrics.ascent() + deviceMetrics.descent())) /
+          2 +
+      deviceMetrics.ascent();
 
   for (int byte = 0; byte < 256; ++byte) {
     TGlyph& glyph = face->Glyphs[std::size_t(byte)];
     glyph.Advance = face->AverageWidth;
-    glyph.Width = face->AverageWidth;
-    glyph.Height = face->CellHeight;
+    glyph.Width = DeviceLength(face->AverageWidth, ratio);
+    glyph.Height = DeviceLength(face->CellHeight, ratio);
     glyph.Mask.assign(std::size_t(glyph.Width) * std::size_t(glyph.Height), 0);
     if (byte < 0x21 || byte == 0x7F) continue;
     const char c = char(byte);
     const QString text = FromAnsi(&c, 1);
+    // The same face at the device's pixel size, hinted and rasterized there: drawing the
+    // logical font through a scaled painter would thin its strokes away at fractional ratios.
     QImage image(glyph.Width, glyph.Height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
       QPainter painter(&image);
-      painter.setFont(font);
+      painter.setFont(deviceFont);
       painter.setPen(Qt::black);
-      const int advance = fm.horizontalAdvance(text);
-      painter.drawText((glyph.Width - advance) / 2, baseline, text);
+      const int advance = deviceMetrics.horizontalAdvance(text);
+      painter.drawText((glyph.Width - advance) / 2, deviceBaseline, text);
     }
     for (int y = 0; y < glyph.Height; ++y) {
       const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -110,15 +124,15 @@ std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool ita
 } // namespace
 
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
-                                             const char* faceName) {
-  using Key = std::tuple<int, int, int, bool, std::string>;
+                                             const char* faceName, double ratio) {
+  using Key = std::tuple<int, int, int, bool, std::string, double>;
   static std::map<Key, std::shared_ptr<const TFontFace>> faces;
   static std::mutex lock;
-  const Key key{height, width, weight, italic, faceName ? faceName : ""};
+  const Key key{height, width, weight, italic, faceName ? faceName : "", ratio};
   std::lock_guard guard(lock);
   auto found = faces.find(key);
   if (found != faces.end()) return found->second;
-  auto face = BuildFace(height, width, weight, italic, faceName);
+  auto face = BuildFace(height, width, weight, italic, faceName, ratio);
   faces.emplace(key, face);
   return face;
 }

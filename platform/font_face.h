@@ -11,8 +11,8 @@
 
 struct TGlyph {
   int Advance = 0;         // pixels the pen moves right after this character
-  int Width = 0;           // mask width
-  int Height = 0;          // mask height (the cell height)
+  int Width = 0;           // mask width in device pixels
+  int Height = 0;          // mask height in device pixels (the cell height)
   std::vector<uint8> Mask; // Width x Height coverage, 0 (none) to 255 (full)
 };
 
@@ -27,6 +27,8 @@ class TFontFace {
   const TGlyph& Glyph(uint8 byte) const { return Glyphs[byte]; }
 };
 
-// The shared face for a requested cell (height x average width, weight, italic, face name).
+// The shared face for a requested cell (height x average width, weight, italic, face name),
+// its glyph masks rasterized for a surface of the given device pixel ratio: the cell and the
+// advance stay in logical pixels, the masks are device pixels.
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
-                                             const char* faceName);
+                                             const char* faceName, double ratio = 1.0);

@@ -82,10 +82,18 @@ TClientWidget::TClientWidget(TFramePeer& peer, QWidget* parent) : QWidget(parent
 void TClientWidget::paintEvent(QPaintEvent* event) {
   Peer.Expose(event->region());
   const TSurface& surface = Peer.GetSurface();
-  const QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(),
-                     surface.Height(), surface.Width() * 4, QImage::Format_RGB32);
+  QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
+               surface.Width() * 4, QImage::Format_RGB32);
+  image.setDevicePixelRatio(surface.Ratio());
   QPainter painter(this);
-  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image, r);
+  const double ratio = surface.Ratio();
+  for (const QRect& r : event->region()) {
+    // The surface's device pixels of the logical rectangle, put 1:1 on the device.
+    const TRect d = surface.ToDevice(TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+    const QRect source(d.left, d.top, d.Width(), d.Height());
+    painter.drawImage(QRectF(d.left / ratio, d.top / ratio, d.Width() / ratio, d.Height() / ratio),
+                      image, source);
+  }
 }
 
 void TClientWidget::mousePressEvent(QMouseEvent* event) {
@@ -141,7 +149,8 @@ TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
   const QIcon icon = IconOf(owner.GetIconSmResId());
   if (!icon.isNull()) Frame->setWindowIcon(icon);
   const TWindow::TWindowAttr& a = owner.Attr;
-  Surface = TSurface(std::max(a.W - FrameExtraWidth, 1), std::max(ScreenHeight(), 1));
+  Surface = TSurface(std::max(a.W - FrameExtraWidth, 1), std::max(ScreenHeight(), 1), 0xFFFFFFFFu,
+                     Client->devicePixelRatioF());
   // Nothing is on the surface yet: the first paint covers all of it.
   Pending.Add(Surface.Bounds());
   PendingErase = true;
@@ -235,8 +244,8 @@ void TFramePeer::FitClient() {
   const int barHeight = Bar ? Bar->sizeHint().height() : 0;
   const int clientWidth = std::max(OuterW - FrameWidth(), 1);
   Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
-  if (clientWidth != Surface.Width()) {
-    Surface = TSurface(clientWidth, Surface.Height());
+  if (clientWidth != Surface.LogicalWidth()) {
+    Surface = TSurface(clientWidth, Surface.LogicalHeight(), 0xFFFFFFFFu, Surface.Ratio());
     Invalidate(Surface.Bounds(), true);
   }
   LayoutChildren();
@@ -261,8 +270,8 @@ void TFramePeer::Show() {
 void TFramePeer::Invalidate(const TRect& rect, bool erase) {
   if (InvalidationLog) InvalidationLog->emplace_back(rect, erase);
   const TRect clipped(std::max(rect.left, 0), std::max(rect.top, 0),
-                      std::min(rect.right, Surface.Width()),
-                      std::min(rect.bottom, Surface.Height()));
+                      std::min(rect.right, Surface.LogicalWidth()),
+                      std::min(rect.bottom, Surface.LogicalHeight()));
   if (clipped.IsEmpty()) return;
   Pending.Add(clipped);
   PendingErase = PendingErase || erase;
@@ -304,7 +313,17 @@ void TFramePeer::Update() {
   PaintPending();
 }
 
+void TFramePeer::MatchDeviceRatio() {
+  // A screen of another device pixel ratio: the surface is made again and painted afresh.
+  const double ratio = Client->devicePixelRatioF();
+  if (ratio == Surface.Ratio()) return;
+  Surface = TSurface(Surface.LogicalWidth(), Surface.LogicalHeight(), 0xFFFFFFFFu, ratio);
+  Pending.Add(Surface.Bounds());
+  PendingErase = true;
+}
+
 void TFramePeer::PaintPending() {
+  if (!Painting) MatchDeviceRatio();
   if (Painting || Pending.IsEmpty()) return;
   Painting = true;
   ++Paints;
@@ -325,12 +344,13 @@ void TFramePeer::PaintPending() {
 }
 
 void TFramePeer::Expose(const QRegion& region) {
+  if (!Painting) MatchDeviceRatio();
   if (!Painting && !Pending.IsEmpty() && !ToQRegion(Pending).intersected(region).isEmpty())
     PaintPending();
 }
 
 TSurface TFramePeer::PaintFresh() {
-  TSurface fresh(Surface.Width(), Surface.Height());
+  TSurface fresh(Surface.LogicalWidth(), Surface.LogicalHeight(), 0xFFFFFFFFu, Surface.Ratio());
   const TRegion whole(fresh.Bounds());
   TDC dc(fresh, whole);
   TRect rect = fresh.Bounds();

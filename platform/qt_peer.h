@@ -137,6 +137,7 @@ class TFramePeer : public TWindowPeer {
   // width with it.
   int FrameWidth() const;
   void FitClient();
+  void MatchDeviceRatio();
   void PostPaint();
   void MoveFrame(QPoint topLeft);
 

@@ -1,7 +1,7 @@
 // vernalux-script: runs the real program on Qt's offscreen platform, feeds it input events
 // from a script through the path a user's input takes, and reports what it shows.
 //
-//   vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]
+//   vernalux-script [--screen WxH] [--scale F] [--png FILE] [--fresh-png FILE] [SCRIPT]
 #include "app/wndw.h"
 #include "platform/application.h"
 #include "platform/qt_peer.h"
@@ -29,6 +29,7 @@ namespace {
 struct TDriverOptions {
   int ScreenWidth = 1024;
   int ScreenHeight = 768;
+  double Scale = 1.0; // the screen's device pixel ratio; pictures are in device pixels
   std::string Png;
   std::string FreshPng;
   std::string Script;
@@ -44,7 +45,8 @@ std::optional<std::string> FactsAtEnd;
 
 [[noreturn]] void Usage(const std::string& why) {
   std::cerr << "vernalux-script: " << why << "\n"
-            << "usage: vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]\n";
+            << "usage: vernalux-script [--screen WxH] [--scale F] [--png FILE] [--fresh-png FILE] "
+               "[SCRIPT]\n";
   std::exit(2);
 }
 
@@ -71,6 +73,13 @@ TDriverOptions ParseArguments(int argc, char** argv) {
         Usage("--screen takes WIDTHxHEIGHT, e.g. 1024x768");
       options.ScreenWidth = w;
       options.ScreenHeight = h;
+    } else if (arg == "--scale") {
+      const std::string text = value();
+      double scale = 0;
+      char extra = 0;
+      if (std::sscanf(text.c_str(), "%lf%c", &scale, &extra) != 1 || !(scale >= 1.0) || scale > 8.0)
+        Usage("--scale takes a device pixel ratio from 1 to 8, e.g. 1.5");
+      options.Scale = scale;
     } else if (arg == "--png") {
       options.Png = value();
     } else if (arg == "--fresh-png") {
@@ -329,6 +338,7 @@ int main(int argc, char** argv) {
   platform.PlatformName = "offscreen";
   platform.ScreenWidth = Driver.ScreenWidth;
   platform.ScreenHeight = Driver.ScreenHeight;
+  platform.DevicePixelRatio = Driver.Scale;
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   StartPlatform(qtArgc, qtArgv, platform);
