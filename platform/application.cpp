@@ -54,8 +54,18 @@ bool VirtualKey(const QKeyEvent* event, std::uint16_t& key, uint8& flags) {
   return true;
 }
 
+// The frame whose accelerators a key press in this top-level window is for: the frame itself,
+// or the owner of a modeless window that the frame owns (a compositor may keep the keyboard in
+// such a window while it is open). Modal windows keep their keys.
+TFramePeer* FrameOfKeys(QWidget* window) {
+  if (TFramePeer* frame = FramePeerOfWidget(window)) return frame;
+  if (!window->property("templateId").isValid() || window->isModal()) return nullptr;
+  QWidget* owner = window->parentWidget();
+  return owner ? FramePeerOfWidget(owner->window()) : nullptr;
+}
+
 // Translates the keys of a frame's accelerator table into commands, for key presses that
-// reach the frame or any window inside it.
+// reach the frame, any window inside it or a modeless window it owns.
 class TAcceleratorFilter : public QObject {
  public:
   using QObject::QObject;
@@ -64,7 +74,7 @@ class TAcceleratorFilter : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(object);
-    TFramePeer* peer = widget ? FramePeerOfWidget(widget->window()) : nullptr;
+    TFramePeer* peer = widget ? FrameOfKeys(widget->window()) : nullptr;
     if (!peer) return false;
     TWindow& frame = peer->Owner;
     const TAcceleratorTable* table = FindAcceleratorTable(frame.GetAcceleratorTable());
