@@ -109,5 +109,12 @@ QImage ClientPicture(TWndw& w) {
 QImage FreshClientPicture(TWndw& w) {
   TFramePeer* frame = FramePeerOf(&w);
   if (!frame) return QImage();
-  return DevicePicture(frame->PaintFresh(), frame->ClientHeight(), frame->ClientWidget());
+  // Only the rule is drawn afresh: the readings, the panel, the window's place, the focus and
+  // the Legend stay as they are. The drawn positions the paint records are put back.
+  const int cursorX = w.CursorX, prevStripIndexX = w.PrevStripIndexX;
+  const TSurface fresh =
+      frame->DrawFresh([&w](TDC& dc, TRect& rect) { w.DrawRule(dc, true, rect); });
+  w.CursorX = cursorX;
+  w.PrevStripIndexX = prevStripIndexX;
+  return DevicePicture(fresh, frame->ClientHeight(), frame->ClientWidget());
 }
