@@ -24,6 +24,7 @@ namespace {
 
 TRegion DeviceRegion(const TSurface& surface, const TRegion& logical) {
   const TRegion inside = logical.Intersected(surface.Bounds());
+  if (surface.Ratio() == 1.0) return inside;
   TRegion device;
   for (const TRect& r : inside.GetRects()) device.Add(surface.ToDevice(r));
   return device;
