@@ -55,7 +55,8 @@ const char* ModeName(TMode mode) {
 }
 
 // "Round_2_675_nearest_2dp": what is rounded, how, to how many decimals.
-template <class TCase> std::string CaseName(const char* what, double number, const TCase& c) {
+template <class TCase>
+std::string CaseName(const char* what, double number, const TCase& c) {
   return std::string(what) + "_" + NamePart(number) + "_" + ModeName(c.mode) + "_" +
          std::to_string(c.decimals) + "dp";
 }
