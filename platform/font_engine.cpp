@@ -205,24 +205,28 @@ int DeviceLength(int logical, double ratio) {
   return int(std::ceil(double(logical) * ratio - 1e-9));
 }
 
-// The character fitted to its logical cell, drawn again at the device's pixel size into a cell
-// of device pixels: the same face, hinted and rasterized there (drawing the logical font
-// through a scaled painter would thin its strokes away at fractional ratios).
+// The character drawn at the device's pixel size into a cell of device pixels: the same face,
+// hinted and rasterized there (drawing the logical font through a scaled painter would thin
+// its strokes away at fractional ratios).
 std::vector<uint8> DrawCharacterAt(const TFaceSetting& setting, int width, int height, uint8 byte,
-                                   double ratio) {
+                                   double ratio, int margin) {
   const int w = DeviceLength(width, ratio), h = DeviceLength(height, ratio);
-  std::vector<uint8> mask(std::size_t(w) * std::size_t(h), 0);
+  const int mw = w + 2 * margin, mh = h + 2 * margin;
+  std::vector<uint8> mask(std::size_t(mw) * std::size_t(mh), 0);
   if (byte < 0x21 || byte == 0x7F) return mask;
   const char c = char(byte);
   const QString text = FromAnsi(&c, 1);
-  const TCharacterFit fit = FitCharacter(setting, text, width, height);
-  QFont font = fit.Font;
-  font.setPixelSize(int(std::lround(fit.Font.pixelSize() * ratio)));
-  const TDrawn drawn = Draw(font, text, fit.Origin * ratio, w, h, 0);
-  for (int y = 0; y < h; ++y) {
+  // The same fitting rules at the device's size: the character hinted there stays whole in
+  // its cell of device pixels.
+  TFaceSetting device = setting;
+  device.PixelSize = int(std::lround(setting.PixelSize * ratio));
+  device.Baseline = int(std::lround(setting.Baseline * ratio));
+  const TCharacterFit fit = FitCharacter(device, text, w, h);
+  const TDrawn drawn = Draw(fit.Font, text, fit.Origin, w, h, margin);
+  for (int y = 0; y < mh; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(drawn.Image.constScanLine(y));
-    for (int x = 0; x < w; ++x)
-      mask[std::size_t(y) * std::size_t(w) + std::size_t(x)] = uint8(qAlpha(row[x]));
+    for (int x = 0; x < mw; ++x)
+      mask[std::size_t(y) * std::size_t(mw) + std::size_t(x)] = uint8(qAlpha(row[x]));
   }
   return mask;
 }
@@ -243,7 +247,7 @@ std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool ita
     glyph.Width = DeviceLength(width, ratio);
     glyph.Height = DeviceLength(height, ratio);
     glyph.Mask = ratio == 1.0 ? DrawCharacter(setting, width, height, byte, 0)
-                              : DrawCharacterAt(setting, width, height, byte, ratio);
+                              : DrawCharacterAt(setting, width, height, byte, ratio, 0);
     return glyph;
   };
   return face;
@@ -282,15 +286,16 @@ std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, 
 }
 
 TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
-                           uint8 byte, int margin) {
+                           uint8 byte, int margin, double ratio) {
   height = std::max(height, 1);
   width = std::max(width, 1);
   margin = std::max(margin, 0);
   const TFaceSetting setting = SettingFor(height, width, weight, italic, faceName);
   TGlyph glyph;
   glyph.Advance = width;
-  glyph.Width = width + 2 * margin;
-  glyph.Height = height + 2 * margin;
-  glyph.Mask = DrawCharacter(setting, width, height, byte, margin);
+  glyph.Width = DeviceLength(width, ratio) + 2 * margin;
+  glyph.Height = DeviceLength(height, ratio) + 2 * margin;
+  glyph.Mask = ratio == 1.0 ? DrawCharacter(setting, width, height, byte, margin)
+                            : DrawCharacterAt(setting, width, height, byte, ratio, margin);
   return glyph;
 }

@@ -49,6 +49,7 @@ std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, 
                                              const char* faceName, double ratio = 1.0);
 
 // The character as the face for that cell draws it, on a scratch area `margin` pixels larger
-// than the cell on every side: coverage outside the middle cell is ink the cell cuts off.
+// than the cell on every side: coverage outside the middle cell is ink the cell cuts off. At a
+// device pixel ratio the cell and the margin are in device pixels.
 TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
-                           uint8 byte, int margin);
+                           uint8 byte, int margin, double ratio = 1.0);
