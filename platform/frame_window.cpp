@@ -320,8 +320,9 @@ void TFramePeer::Update() {
 }
 
 void TFramePeer::MatchDeviceRatio() {
-  // A screen of another device pixel ratio: the surface is made again and painted afresh.
-  const double ratio = Client->devicePixelRatioF();
+  // A screen of another device pixel ratio: the surface is made again and painted afresh. (A
+  // ratio below 1 is drawn at 1 and left to Qt to shrink.)
+  const double ratio = std::max(1.0, Client->devicePixelRatioF());
   if (ratio == Surface.Ratio()) return;
   Surface = TSurface(Surface.LogicalWidth(), Surface.LogicalHeight(), 0xFFFFFFFFu, ratio);
   Pending.Add(Surface.Bounds());
