@@ -4,6 +4,7 @@
 # control must each end it with status 0 and write the settings file once.
 #   run_e2e.sh VERNALUX VERNALUX_SCRIPT
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 [ -n "${E2E_TRACE:-}" ] && set -x
 program=$(realpath "$1")
 driver=$(realpath "$2")
@@ -139,17 +140,6 @@ wait_exit
 got=$(settings_bytes "$run/norix.cfg")
 want="00 01 00 00 00 01 00 00 01 00 00 01 00 00 01 00 00 00 00 00 00 00 00"
 [ "$got" = "$want" ] || fail "settings after closing: $got"
-
-# Waits until the command succeeds, trying again every tenth of a second for at most $1 seconds.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
 
 # Whether the client area on the screen shows the driver's picture (its first 1018 columns).
 client_matches() { # DRIVER_PNG NAME

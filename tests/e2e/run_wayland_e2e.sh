@@ -6,6 +6,7 @@
 #   run_wayland_e2e.sh VERNALUX VERNALUX_SCRIPT
 # Exits 77 (skipped) only when a tool it needs is not installed.
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 [ -n "${E2E_TRACE:-}" ] && set -x
 program=$(realpath "$1")
 driver=$(realpath "$2")
@@ -30,18 +31,6 @@ fail() {
   for log in "$work"/*.log; do [ -f "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }; done
   echo "(pictures in /tmp/vernalux-wayland-e2e)"
   exit 1
-}
-
-# Waits until the command succeeds, trying again every tenth of a second for at most $1
-# seconds.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
 }
 
 # A private X server a little larger than the compositor's output, so that the pointer can
