@@ -116,7 +116,7 @@ void WriteNumber(char* slot, double v, const char* noNumber) {
 } // namespace
 
 void TWndw::ComputeReadings() {
-  const char* const noNumber = Labels.Text(8, 0);
+  const char* const noNumber = Labels.NoNumber();
   const int32 length = ScaleLength;
   // 64 bits, so that the pixel counts below cannot overflow whatever the offsets.
   const std::int64_t strip = StripOffset;

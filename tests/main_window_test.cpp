@@ -63,8 +63,8 @@ TEST_F(MainWindowTest, ConstructionSetsTheRuleGeometryForTheScreen) {
   EXPECT_TRUE(w->LeftIndexMode);
   EXPECT_TRUE(w->FirstPaint);
   EXPECT_EQ(w->BackColor, TColor::LtGray);
-  EXPECT_STREQ(w->Labels.Text(8, 0), "no number");
-  EXPECT_STREQ(w->Labels.Text(6, 1), "2\xB3\xB0");
+  EXPECT_STREQ(w->Labels.NoNumber(), "no number");
+  EXPECT_STREQ(w->Labels.Text(TLabelGroup::HalfDegrees, 1), "2\xB3\xB0");
   EXPECT_EQ(w->Attr.W, 1024);
   EXPECT_EQ(w->Attr.X, 0);
   EXPECT_EQ(w->Attr.Y, 0);
