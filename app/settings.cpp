@@ -14,8 +14,6 @@ char ConfigFileName[16];
 
 namespace {
 
-constexpr uint8 DefaultOptions[OptionCount] = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
-
 void PutUint32(uint8* at, uint32 value) {
   for (int i = 0; i < 4; ++i) at[i] = uint8(value >> (8 * i));
 }

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 std::unique_ptr<TWndw> MakeRuleWindow(TStoredSettings stored) {
   if (stored == TStoredSettings::Remove) std::remove("norix.cfg");
@@ -24,6 +26,5 @@ void SetScreenWidth(TWndw& window, int screenWidth) {
 }
 
 void ResetOptions() {
-  static const uint8 defaults[OptionCount] = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
-  for (int i = 0; i < OptionCount; ++i) Options[i] = defaults[i];
+  std::copy(std::begin(DefaultOptions), std::end(DefaultOptions), Options);
 }
