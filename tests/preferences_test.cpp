@@ -134,7 +134,7 @@ TEST_F(PreferencesTest, ReturnPressesTheDefaultButtonAndSpaceTheFocusedOne) {
   };
   auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
   RunPreferences(*Window, [&](QWidget* dialog) {
-    ClickControl(dialog, 103);
+    ClickControl(dialog, IDC_INPUT3);
     focus(dialog, IDCANCEL);
     press(Qt::Key_Return);
     EXPECT_NE(QApplication::activeModalWidget(), dialog) << "Return on Cancel closes";
@@ -142,11 +142,11 @@ TEST_F(PreferencesTest, ReturnPressesTheDefaultButtonAndSpaceTheFocusedOne) {
   EXPECT_EQ(OptionString(), "0100010010010") << "Return on Cancel cancels";
 
   RunPreferences(*Window, [&](QWidget* dialog) {
-    focus(dialog, 9);
+    focus(dialog, IDC_DEFAULT);
     press(Qt::Key_Return);
     ASSERT_EQ(QApplication::activeModalWidget(), dialog) << "Return on Default stays open";
     EXPECT_EQ(Marks(dialog), "0100000110010") << "and runs Default";
-    focus(dialog, 101);
+    focus(dialog, IDC_INPUT1);
     press(Qt::Key_Return);
     EXPECT_NE(QApplication::activeModalWidget(), dialog) << "Return on a radio button is OK";
   });
@@ -154,7 +154,7 @@ TEST_F(PreferencesTest, ReturnPressesTheDefaultButtonAndSpaceTheFocusedOne) {
 
   ResetOptions();
   RunPreferences(*Window, [&](QWidget* dialog) {
-    focus(dialog, 9);
+    focus(dialog, IDC_DEFAULT);
     press(Qt::Key_Space);
     ASSERT_EQ(QApplication::activeModalWidget(), dialog);
     EXPECT_EQ(Marks(dialog), "0100000110010") << "Space on Default runs Default";

@@ -143,9 +143,9 @@ TEST_F(ValuesPanelTest, AClickOnThePanelLeavesTheRuleAlone) {
   QWidget* panel = PanelWidget(Window->LargePanel);
   ASSERT_NE(panel, nullptr);
   const std::pair<QWidget*, QPoint> targets[] = {
-      {panel, QPoint(300, 30)},                  // between the controls
-      {DialogControl(panel, 123), QPoint(5, 5)}, // the field of C * D'
-      {DialogControl(panel, 106), QPoint(5, 5)}, // the label "C * D' ="
+      {panel, QPoint(300, 30)},                           // between the controls
+      {DialogControl(panel, IDC_CD), QPoint(5, 5)},       // the field of C * D'
+      {DialogControl(panel, IDC_CD_LABEL), QPoint(5, 5)}, // the label "C * D' ="
   };
   for (const auto& [target, at] : targets) {
     ASSERT_NE(target, nullptr);
