@@ -2,20 +2,11 @@
 
 #include "app/options.h"
 
-#include <QApplication>
-
 #include <cstdio>
 
 std::unique_ptr<TWndw> MakeRuleWindow(TStoredSettings stored) {
   if (stored == TStoredSettings::Remove) std::remove("norix.cfg");
   return std::make_unique<TWndw>(nullptr, " Vernalux");
-}
-
-std::unique_ptr<TWndw> MakeShownRuleWindow(TStoredSettings stored) {
-  auto window = MakeRuleWindow(stored);
-  window->Create();
-  QApplication::processEvents();
-  return window;
 }
 
 void SetScreenWidth(TWndw& window, int screenWidth) {
