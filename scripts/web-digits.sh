@@ -54,19 +54,29 @@ mkdir -p "$digests"
 pids=()
 for k in "${!comparisons[@]}"; do
   # shellcheck disable=SC2086 # the comparison's words are the tool's arguments
-  build-web-digits/native/readings_digest ${comparisons[$k]} >"$digests/native-$k" &
+  build-web-digits/native/readings_digest ${comparisons[$k]} >"$digests/native-$k" \
+    2>"$digests/native-$k.log" &
   pids+=($!)
   # shellcheck disable=SC2086
-  node build-web-digits/wasm/readings_digest.js ${comparisons[$k]} >"$digests/wasm-$k" 2>/dev/null &
+  node build-web-digits/wasm/readings_digest.js ${comparisons[$k]} >"$digests/wasm-$k" \
+    2>"$digests/wasm-$k.log" &
   pids+=($!)
 done
-status=0
-for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+exits=()
+for pid in "${pids[@]}"; do
+  code=0
+  wait "$pid" || code=$?
+  exits+=("$code")
+done
 
 passed=0 failed=0
 for k in "${!comparisons[@]}"; do
   lines=$(wc -l <"$digests/native-$k")
-  if [ "$status" -eq 0 ] && [ "$lines" -gt 0 ] && cmp -s "$digests/native-$k" "$digests/wasm-$k"; then
+  if [ "${exits[$((2 * k))]}" -ne 0 ] || [ "${exits[$((2 * k + 1))]}" -ne 0 ]; then
+    echo "digits: ${comparisons[$k]}: a digest ended with a failure:"
+    cat "$digests/native-$k.log" "$digests/wasm-$k.log"
+    failed=$((failed + 1))
+  elif [ "$lines" -gt 0 ] && cmp -s "$digests/native-$k" "$digests/wasm-$k"; then
     echo "digits: ${comparisons[$k]}: $lines lines, the same in both builds"
     passed=$((passed + 1))
   else
