@@ -10,11 +10,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class TDC;
 class TWindow;
 class TFrameWindow;
 class QMenuBar;
@@ -85,13 +87,16 @@ class TClientWidget : public QWidget {
 class TFrameWidget : public QWidget {
  public:
   TFrameWidget(TFramePeer& peer, QWidget* parent);
+  // The screen object is gone: the widget only waits for its deletion.
+  void ForgetPeer() { Peer = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  TFramePeer& Peer;
+  TFramePeer* Peer;
+  bool ClosePending = false; // one close at a time, however many requests arrive
 };
 
 // A frame window: a top-level widget with a menu bar and a client area that shows the
@@ -118,6 +123,8 @@ class TFramePeer : public TWindowPeer {
   void Expose(const QRegion& region);
   // Paints the whole client afresh into a separate surface (what a full repaint would show).
   TSurface PaintFresh();
+  // A separate surface of the client's size on which `draw` has drawn over the whole client.
+  TSurface DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const;
   void LayoutChildren();
   void Close();
 
@@ -133,6 +140,11 @@ class TFramePeer : public TWindowPeer {
 
  private:
   void BuildMenu(int menuResId);
+  // The width of the frame drawn around the client, and the client sized to fit in the outer
+  // width with it.
+  int FrameWidth() const;
+  void FitClient();
+  void MatchDeviceRatio();
   void PostPaint();
   void MoveFrame(QPoint topLeft);
 

@@ -1,6 +1,7 @@
 // The main window: its construction, menu, keys, view commands and first paint.
 #include "platform/qt_peer.h"
 #include "resources/resource_ids.h"
+#include "support/files.h"
 #include "support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,28 @@ class MainWindowTest : public ::testing::Test {
     ResetOptions();
   }
 };
+
+// Moved, then closed through the frame's close control with no placement between: the
+// settings hold where the frame stood when the close was asked for.
+TEST_F(MainWindowTest, ClosingAfterAMoveSavesTheFramesPosition) {
+  auto w = MakeShownRuleWindow();
+  CloseReferenceWindows();
+  QWidget* frame = w->GetPeer()->Widget();
+  frame->move(200, 120);
+  QApplication::processEvents();
+  frame->close();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ASSERT_FALSE(w->GetHandle());
+  EXPECT_EQ(w->WindowLeft, 200);
+  EXPECT_EQ(w->WindowTop, 120);
+  w.reset(); // the destructor saves the settings
+  const std::vector<unsigned char> bytes = ReadBytes("norix.cfg");
+  ASSERT_EQ(bytes.size(), 23u);
+  EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 15, bytes.end()),
+            (std::vector<unsigned char>{200, 0, 0, 0, 120, 0, 0, 0}));
+  RemoveFile("norix.cfg");
+}
 
 TEST_F(MainWindowTest, ConstructionSetsTheRuleGeometryForTheScreen) {
   auto w = MakeRuleWindow();
@@ -213,6 +236,28 @@ TEST_F(MainWindowTest, AcceleratorKeysBecomeCommands) {
   QApplication::sendEvent(client, &plain);
   QApplication::processEvents();
   EXPECT_EQ(OpenWindows(IDD_LEGEND), 1);
+}
+
+// A compositor may keep the keyboard in the Legend while it is open: the main window's keys
+// work there too, as in the windows it owns; a modal dialog keeps its keys.
+TEST_F(MainWindowTest, AcceleratorKeysWorkInTheReferenceWindows) {
+  auto w = MakeShownRuleWindow();
+  CloseReferenceWindows();
+  w->CmLegend();
+  QApplication::processEvents();
+  QWidget* legend = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->property("templateId").toInt() == IDD_LEGEND) legend = top;
+  ASSERT_NE(legend, nullptr);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier, QString());
+  QApplication::sendEvent(legend, &press);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenWindows(IDD_TABLEM), 1);
+  legend->setWindowModality(Qt::ApplicationModal);
+  QApplication::sendEvent(legend, &press);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenWindows(IDD_TABLEM), 1) << "a modal window keeps its keys";
+  legend->setWindowModality(Qt::NonModal);
 }
 
 TEST_F(MainWindowTest, TheWindowIsAsWideAsTheScreenAndHasNoMaximizeBox) {

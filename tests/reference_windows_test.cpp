@@ -1,5 +1,6 @@
 // The Help menu's windows: the reference windows, the About box and the help viewer.
 #include "app/app.h"
+#include "dialogs/reference_windows.h"
 #include "platform/dialog_peer.h"
 #include "platform/help_viewer.h"
 #include "resources/resource_ids.h"
@@ -74,6 +75,23 @@ TEST_F(ReferenceWindowsTest, EachCommandOpensOneMoreWindowAtTheSamePlace) {
   }
 }
 
+// The main window's children draw into its own surface: none may become a native window of
+// its own (Qt's Wayland backing store would present such a child's damage at the wrong place).
+TEST_F(ReferenceWindowsTest, OpeningWindowsMakesNoChildOfTheMainWindowNative) {
+  Window->CmLegend();
+  Window->CmTableM();
+  Window->CmTableP();
+  Window->CmHelp();
+  QApplication::processEvents();
+  QWidget* frame = Window->GetPeer()->Widget();
+  const auto children = frame->findChildren<QWidget*>();
+  ASSERT_FALSE(children.empty());
+  for (QWidget* child : children) {
+    if (child->isWindow()) continue;
+    EXPECT_FALSE(child->internalWinId()) << child->metaObject()->className();
+  }
+}
+
 TEST_F(ReferenceWindowsTest, TheFocusReturnsToTheMainWindow) {
   Window->CmTableM();
   QApplication::processEvents();
@@ -103,6 +121,35 @@ TEST_F(ReferenceWindowsTest, TheLegendListsTheScalesAndTheirFunctions) {
   QApplication::processEvents();
   EXPECT_TRUE(OpenWindows(IDD_LEGEND).empty());
   EXPECT_TRUE(Window->GetHandle());
+}
+
+// Close requests that reach a window in one pass of the event loop close it once: a reference
+// window is deleted once, and the main window's frame is destroyed once.
+TEST_F(ReferenceWindowsTest, ManyCloseRequestsCloseAWindowOnce) {
+  struct TCountedLegend : TDlgD {
+    TCountedLegend(TWindow* parent, int* deletions)
+        : TDlgD(parent, IDD_LEGEND), Deletions(deletions) {}
+    ~TCountedLegend() override { ++*Deletions; }
+    int* Deletions;
+  };
+  int deletions = 0;
+  auto* legend = new TCountedLegend(Window.get(), &deletions);
+  ASSERT_TRUE(legend->Create());
+  QWidget* widget = legend->GetPeer()->Widget();
+  widget->close();
+  widget->close();
+  widget->close();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(deletions, 1);
+  EXPECT_TRUE(OpenWindows(IDD_LEGEND).empty());
+
+  QWidget* frame = Window->GetPeer()->Widget();
+  frame->close();
+  frame->close();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_FALSE(Window->GetHandle());
 }
 
 TEST_F(ReferenceWindowsTest, AboutShowsItsBoxUntilOk) {
