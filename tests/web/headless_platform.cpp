@@ -55,8 +55,14 @@ bool WinHelpA(HWND, const char*, uint, unsigned long) {
   Unavailable("WinHelpA");
 }
 
-std::shared_ptr<const TFontFace> RealizeFont(int, int, int, bool, const char*) {
+std::shared_ptr<const TFontFace> RealizeFont(int, int, int, bool, const char*, double) {
   Unavailable("RealizeFont");
+}
+
+TFontFace::~TFontFace() = default;
+
+const TGlyph& TFontFace::Glyph(uint8) const {
+  Unavailable("TFontFace::Glyph");
 }
 
 // --- Modules and windows ---
@@ -99,6 +105,7 @@ bool TWindow::Create() {
   Unavailable("TWindow::Create");
 }
 void TWindow::Destroy(int) {}
+void TWindow::CleanupWindow() {}
 HWND TWindow::GetHandle() const {
   return nullptr;
 }
