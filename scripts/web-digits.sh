@@ -38,14 +38,17 @@ cmake --build build-web-digits/native -j "$jobs" --target readings_digest
 # over every argument the readings pass at widths 640 to 1920 and every value the rounding
 # gives; and the digests of all texts at 1024 pixels, every cursor offset of every eighth strip
 # offset in both index modes, for a few choices of decimals, rounding and angle form.
-# --full: every strip offset, more choices, and the widths 640 and 1920 as well.
+# --full: widths up to 7680, every strip offset, more choices, and the widths 640 and 1920 as
+# well (a quarter of an hour here).
+fragile="fragile 640 1920"
 sweeps=("1024 8 22nm" "1024 8 44ns" "1024 8 11ug" "1024 8 33dg")
 if [ "${1:-}" = "--full" ]; then
+  fragile="fragile 640 7680"
   sweeps=()
   for choice in 22nm 44ns 11ug 33ds 44dg 14um 41nm 22us; do sweeps+=("1024 1 $choice"); done
   for width in 640 1920; do sweeps+=("$width 1 22nm" "$width 1 44ns"); done
 fi
-comparisons=("fragile")
+comparisons=("$fragile")
 for sweep in "${sweeps[@]}"; do comparisons+=("sweep $sweep"); done
 
 digests=build-web-digits/digests

@@ -9,8 +9,9 @@
 //   readings_digest calls WIDTH CHOICE...   after the sweep, each function's argument and result
 //   readings_digest grid                    log10, asin and atan of every value that the
 //                                           rounding gives from 0 to 100, argument and result
-//   readings_digest fragile                 the arguments whose results lie up to four units
-//                                           in the last place from a change of a reading
+//   readings_digest fragile FIRST LAST      the arguments whose results lie up to four units
+//                                           in the last place from a change of a reading, at
+//                                           the widths FIRST to LAST
 //   readings_digest exp FIRST LAST          for each width, the digest of exp over every
 //                                           pixel count the readings can ask for
 //   readings_digest exp-row WIDTH           those arguments and results of one width
@@ -190,15 +191,15 @@ template <class TTransform> bool Fragile(TWndw& window, double result, TTransfor
   return false;
 }
 
-// The arguments, among all the readings can pass at widths 640 to 1920 and all values the
+// The arguments, among all the readings can pass at the widths given and all values the
 // rounding gives, whose results lie so near a change of a reading that a difference of up to
 // four units in the last place could change it; each with its result.
-void FragileResults(TWndw& window) {
+void FragileResults(TWndw& window, int firstWidth, int lastWidth) {
   auto same = [](double v) { return v; };
   auto tenth = [](double v) { return double(static_cast<TExtended>(Tenth) * v); };
   auto degrees = [](double v) { return double(static_cast<TExtended>(v) * DegreesPerRadian); };
   long count = 0;
-  for (int width = 640; width <= 1920; ++width) {
+  for (int width = firstWidth; width <= lastWidth; ++width) {
     const int length = width - 40;
     for (std::int64_t pixels = -length - 1; pixels <= 2 * length + 2; ++pixels, ++count) {
       const double exponent = Exponent(pixels, length);
@@ -231,7 +232,7 @@ void FragileResults(TWndw& window) {
 int Usage() {
   std::fprintf(stderr, "usage: readings_digest sweep WIDTH STRIDE CHOICE... | calls WIDTH "
                        "CHOICE... | row WIDTH CHOICE LEFT "
-                       "STRIP | grid | fragile | exp FIRST LAST | exp-row WIDTH\n");
+                       "STRIP | grid | fragile FIRST LAST | exp FIRST LAST | exp-row WIDTH\n");
   return 2;
 }
 
@@ -262,8 +263,8 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   std::unique_ptr<TWndw> window = MakeRuleWindow();
   window->ValuesShown = false;
-  if (mode == "fragile") {
-    FragileResults(*window);
+  if (mode == "fragile" && argc == 4) {
+    FragileResults(*window, std::atoi(argv[2]), std::atoi(argv[3]));
     return 0;
   }
   if (mode == "grid") {
