@@ -2,8 +2,6 @@
 
 #include "app/options.h"
 
-#include <QApplication>
-
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -11,13 +9,6 @@
 std::unique_ptr<TWndw> MakeRuleWindow(TStoredSettings stored) {
   if (stored == TStoredSettings::Remove) std::remove("norix.cfg");
   return std::make_unique<TWndw>(nullptr, " Vernalux");
-}
-
-std::unique_ptr<TWndw> MakeShownRuleWindow(TStoredSettings stored) {
-  auto window = MakeRuleWindow(stored);
-  window->Create();
-  QApplication::processEvents();
-  return window;
 }
 
 void SetScreenWidth(TWndw& window, int screenWidth) {
