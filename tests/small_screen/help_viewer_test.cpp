@@ -3,8 +3,8 @@
 #include "platform/dialog_peer.h"
 #include "platform/help_viewer.h"
 #include "platform/qt_peer.h"
-#include "resources/resource_ids.h"
 #include "support/test_window.h"
+#include "tools/introspection.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +79,7 @@ class HelpViewerTest : public ::testing::Test {
     Window.reset();
   }
   static void CloseWindows() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->property("templateId").toInt() >= IDD_LEGEND) w->close();
+    CloseReferenceWindows();
     CloseHelpViewer();
     QApplication::processEvents();
     QApplication::processEvents();
