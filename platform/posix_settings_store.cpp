@@ -113,10 +113,11 @@ void TakeOverModeAndOwner(int fd, const TSaveTarget& target) {
     fchmod(fd, 0666 & ~mask);
     return;
   }
+  // Where the owner cannot be kept the group may still be; set-user and set-group bits are
+  // only carried over to a file of the same owner and group.
   const bool ownerKept = fchown(fd, target.Info.st_uid, target.Info.st_gid) == 0;
-  if (!ownerKept) fchown(fd, uid_t(-1), target.Info.st_gid);
-  // Set-user and set-group bits are only carried over to a file of the same owner.
-  fchmod(fd, target.Info.st_mode & (ownerKept ? 07777 : 0777));
+  const bool groupKept = ownerKept || fchown(fd, uid_t(-1), target.Info.st_gid) == 0;
+  fchmod(fd, target.Info.st_mode & (ownerKept && groupKept ? 07777 : 0777));
 }
 
 enum class TReplaceResult { Done, NoRoomForTemporary, Failed };

@@ -106,9 +106,9 @@ double Log10(double v) {
 void WriteNumber(char* slot, double v, const char* noNumber) {
   char text[32];
   if (std::isfinite(v)) {
-    gcvt(v, 8, text);
-    if (std::strlen(text) < ReadingTextSize) {
-      std::strcpy(slot, text);
+    const char* digits = gcvt(v, 8, text);
+    if (std::strlen(digits) < ReadingTextSize) {
+      std::strcpy(slot, digits);
       return;
     }
   }

@@ -46,8 +46,7 @@ bool FitsDigits(TExtended x) {
 // The text of a degree, minute or second count.
 void AppendCount(char* text, int32 count) {
   char digits[32];
-  gcvt(count, 2, digits);
-  std::strcat(text, digits);
+  std::strcat(text, gcvt(count, 2, digits));
 }
 
 } // namespace
@@ -93,7 +92,8 @@ void TWndw::FormatAngle(double value) {
   if (!Options[11]) {
     // Decimal degrees, rounded once more to the output decimals.
     const double degrees = RoundValue(value, false);
-    if (std::isfinite(degrees)) gcvt(degrees, 8, text);
+    char digits[32];
+    if (std::isfinite(degrees)) std::strcpy(text, gcvt(degrees, 8, digits));
   } else if (FitsDigits(value) && FitsDigits(static_cast<TExtended>(value) + 1)) {
     // (One below the limit, so that a carry into the degrees fits as well.)
     const TExtended v = value;
