@@ -51,17 +51,22 @@ fi
 comparisons=("$fragile")
 for sweep in "${sweeps[@]}"; do comparisons+=("sweep $sweep"); done
 
-digests=build-web-digits/digests
+digests=$PWD/build-web-digits/digests
+native=$PWD/build-web-digits/native/readings_digest
+wasm=$PWD/build-web-digits/wasm/readings_digest.js
 rm -rf "$digests"
 mkdir -p "$digests"
 pids=()
 for k in "${!comparisons[@]}"; do
+  # Each run in a folder of its own: the program reads and writes its settings file where it
+  # runs, and must neither find nor leave one in the tree.
+  mkdir -p "$digests/native-$k.run" "$digests/wasm-$k.run"
   # shellcheck disable=SC2086 # the comparison's words are the tool's arguments
-  build-web-digits/native/readings_digest ${comparisons[$k]} >"$digests/native-$k" \
+  (cd "$digests/native-$k.run" && exec "$native" ${comparisons[$k]}) >"$digests/native-$k" \
     2>"$digests/native-$k.log" &
   pids+=($!)
   # shellcheck disable=SC2086
-  node build-web-digits/wasm/readings_digest.js ${comparisons[$k]} >"$digests/wasm-$k" \
+  (cd "$digests/wasm-$k.run" && exec node "$wasm" ${comparisons[$k]}) >"$digests/wasm-$k" \
     2>"$digests/wasm-$k.log" &
   pids+=($!)
 done
