@@ -24,10 +24,14 @@ std::string Trim(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
+// How many moves a drag makes when the script does not say.
+constexpr int DragSteps = 10;
+constexpr int MaxDragSteps = 100000;
+
 struct TEventWord {
   const char* Word;
   TScriptEvent::Kind Kind;
-  enum Args { Point, Number, Rest, None } Takes;
+  enum Args { Point, Number, Rest, None, TwoPoints } Takes;
 };
 
 const TEventWord EventWords[] = {
@@ -40,6 +44,8 @@ const TEventWord EventWords[] = {
     {"dialog", TScriptEvent::Dialog, TEventWord::Number},
     {"close", TScriptEvent::Close, TEventWord::None},
     {"escape", TScriptEvent::Escape, TEventWord::None},
+    {"drag", TScriptEvent::Drag, TEventWord::TwoPoints},
+    {"clipboard", TScriptEvent::Clipboard, TEventWord::None},
 };
 
 } // namespace
@@ -78,6 +84,16 @@ bool ParseScript(std::istream& in, std::vector<TScriptEvent>& events, std::strin
     case TEventWord::Rest:
       event.Text = Trim(line.substr(word.size()));
       if (event.Text.empty()) return fail("expected a text");
+      break;
+    case TEventWord::TwoPoints:
+      event.Steps = DragSteps;
+      if ((args.size() != 4 && args.size() != 5) || !ParseInt(args[0], event.X) ||
+          !ParseInt(args[1], event.Y) || !ParseInt(args[2], event.ToX) ||
+          !ParseInt(args[3], event.ToY) ||
+          (args.size() == 5 &&
+           (!ParseInt(args[4], event.Steps) || event.Steps < 1 || event.Steps > MaxDragSteps)))
+        return fail("expected X0 Y0 X1 Y1 and at most one count of 1 to " +
+                    std::to_string(MaxDragSteps) + " moves");
       break;
     case TEventWord::None:
       if (!args.empty()) return fail("expected nothing after the event");

@@ -1,7 +1,7 @@
 // vernalux-script: runs the real program on Qt's offscreen platform, feeds it input events
 // from a script through the path a user's input takes, and reports what it shows.
 //
-//   vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]
+//   vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [--crop WxH+X+Y]... [SCRIPT]
 #include "app/wndw.h"
 #include "platform/application.h"
 #include "platform/qt_peer.h"
@@ -10,19 +10,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +37,7 @@ struct TDriverOptions {
   int ScreenHeight = 768;
   std::string Png;
   std::string FreshPng;
+  std::vector<QRect> Crops; // the regions the pictures show, stacked top to bottom
   std::string Script;
 };
 
@@ -44,7 +51,8 @@ std::optional<std::string> FactsAtEnd;
 
 [[noreturn]] void Usage(const std::string& why) {
   std::cerr << "vernalux-script: " << why << "\n"
-            << "usage: vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]\n";
+            << "usage: vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] "
+               "[--crop WxH+X+Y]... [SCRIPT]\n";
   std::exit(2);
 }
 
@@ -75,6 +83,14 @@ TDriverOptions ParseArguments(int argc, char** argv) {
       options.Png = value();
     } else if (arg == "--fresh-png") {
       options.FreshPng = value();
+    } else if (arg == "--crop") {
+      const std::string region = value();
+      int w = 0, h = 0, x = 0, y = 0;
+      char times = 0, extra = 0;
+      if (std::sscanf(region.c_str(), "%d%c%d+%d+%d%c", &w, &times, &h, &x, &y, &extra) != 5 ||
+          (times != 'x' && times != 'X') || w < 1 || h < 1 || x < 0 || y < 0)
+        Usage("--crop takes WIDTHxHEIGHT+LEFT+TOP, e.g. 300x230+280+0");
+      options.Crops.emplace_back(x, y, w, h);
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       Usage("unknown option " + arg);
     } else if (options.Script.empty()) {
@@ -91,8 +107,33 @@ TWndw* MainWindow() {
   return app ? dynamic_cast<TWndw*>(app->GetMainWindow()) : nullptr;
 }
 
-void SavePicture(const QImage& picture, const std::string& file) {
+// The crop regions of the picture one under the other, a white gap between them.
+QImage Cropped(const QImage& picture) {
+  if (Driver.Crops.empty() || picture.isNull()) return picture;
+  constexpr int Gap = 8;
+  int width = 0, height = -Gap;
+  for (const QRect& region : Driver.Crops) {
+    width = std::max(width, region.width());
+    height += region.height() + Gap;
+  }
+  QImage result(width, height, QImage::Format_RGB32);
+  result.fill(Qt::white);
+  QPainter painter(&result);
+  int top = 0;
+  for (const QRect& region : Driver.Crops) {
+    if (!picture.rect().contains(region))
+      std::cerr << "vernalux-script: --crop " << region.width() << "x" << region.height() << "+"
+                << region.x() << "+" << region.y() << " reaches past the picture "
+                << picture.width() << "x" << picture.height() << "\n";
+    painter.drawImage(QPoint(0, top), picture, region);
+    top += region.height() + Gap;
+  }
+  return result;
+}
+
+void SavePicture(const QImage& whole, const std::string& file) {
   if (file.empty()) return;
+  const QImage picture = Cropped(whole);
   if (picture.isNull() || !picture.save(QString::fromStdString(file), "PNG"))
     std::cerr << "vernalux-script: cannot write " << file << "\n";
 }
@@ -145,11 +186,34 @@ bool Blocked(QWidget* target) {
 
 void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos) {
   if (Blocked(target)) return;
+  // A move names no button of its own, only the ones held.
   const Qt::MouseButtons held =
       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held,
-                    Qt::NoModifier);
+  QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)),
+                    type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
   QApplication::sendEvent(target, &event);
+}
+
+// A press at the first point, evenly spaced moves with the button held, the last at the
+// second point, and the release there.
+void Drag(QWidget* target, QPoint from, QPoint to, int steps) {
+  SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, from);
+  for (int i = 1; i <= steps; ++i) {
+    const QPoint at(from.x() + int(std::lround(double(to.x() - from.x()) * i / steps)),
+                    from.y() + int(std::lround(double(to.y() - from.y()) * i / steps)));
+    SendMouse(target, QEvent::MouseMove, Qt::LeftButton, at);
+  }
+  SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, to);
+}
+
+// The clipboard's text, a report line for each of its lines.
+void PrintClipboard() {
+  const QString text = QGuiApplication::clipboard()->text();
+  std::string lines;
+  for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    lines += "Clipboard\t" + line.toStdString() + "\n";
+  std::fwrite(lines.data(), 1, lines.size(), stdout);
+  std::fflush(stdout);
 }
 
 void Click(QWidget* target, Qt::MouseButton button, QPoint pos) {
@@ -159,9 +223,10 @@ void Click(QWidget* target, Qt::MouseButton button, QPoint pos) {
 
 void SendKey(QWidget* target, const QKeyCombination& combination) {
   if (Blocked(target)) return;
-  const QString text = combination.keyboardModifiers() & ~Qt::ShiftModifier
-                           ? QString()
-                           : QKeySequence(combination.key()).toString().left(1);
+  // Only a key that writes a character carries a text, and not with Ctrl or Alt.
+  const bool writes =
+      combination.key() < Qt::Key_Escape && !(combination.keyboardModifiers() & ~Qt::ShiftModifier);
+  const QString text = writes ? QKeySequence(combination.key()).toString().left(1) : QString();
   QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), text);
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers(), text);
@@ -252,6 +317,12 @@ void Deliver(const TScriptEvent& event) {
     SendKey(target, keys[0]);
     break;
   }
+  case TScriptEvent::Drag:
+    Drag(ClientWidget(event), {event.X, event.Y}, {event.ToX, event.ToY}, event.Steps);
+    break;
+  case TScriptEvent::Clipboard:
+    PrintClipboard();
+    break;
   case TScriptEvent::Menu:
     ChooseMenuItem(event);
     break;
