@@ -111,7 +111,12 @@ void TWndw::EvRButtonDown(uint, const TPoint& point) {
 }
 
 void TWndw::EvLButtonDblClk(uint, const TPoint& point) {
-  if (!InRange(*this, point) || InStripBand(*this, point)) return;
+  if (!InRange(*this, point)) return;
+  if (InStripBand(*this, point)) {
+    // The first press placed the cursor here; holding the button on drags it on.
+    Drag = TDrag::Cursor;
+    return;
+  }
   Drag = TDrag::StripByRightIndex;
   PlaceStripByRightIndex(point.x);
 }

@@ -1,5 +1,6 @@
-// The mouse handlers: which clicks move the strip or the cursor and where to, which bands each
-// click repaints, and that the narrow repaints leave the screen exactly as a full repaint would.
+// The mouse and the keys: which clicks, drags and keys move the strip or the cursor and where
+// to, which bands each repaints, and that the narrow repaints leave the screen exactly as a full
+// repaint would.
 #include "platform/qt_peer.h"
 #include "resources/resource_ids.h"
 #include "support/files.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -316,6 +318,23 @@ void SendMouse(TWndw& w, QEvent::Type type, Qt::MouseButton button, int x, int y
 void Click(TWndw& w, Qt::MouseButton button, int x, int y) {
   SendMouse(w, QEvent::MouseButtonPress, button, x, y);
   SendMouse(w, QEvent::MouseButtonRelease, button, x, y);
+}
+
+// A move of the pointer with the left button held.
+void MoveHeld(TWndw& w, int x, int y) {
+  QWidget* client = w.GetPeer()->ClientWidget();
+  const QPoint pos(x, y);
+  QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(client->mapToGlobal(pos)),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(client, &event);
+}
+
+void PressKey(TWndw& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* client = w.GetPeer()->ClientWidget();
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, QString());
+  QApplication::sendEvent(client, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString());
+  QApplication::sendEvent(client, &release);
 }
 
 void DoubleClick(TWndw& w, int x, int y) {
@@ -692,6 +711,232 @@ TEST_F(PointerTest, RandomRunsThroughTheDriverEndAsAFullRepaintAndAsTheModelSays
     }
     EXPECT_TRUE(sawLeft && sawRight && sawHidden)
         << "the runs on the screen " << width << " wide reach both modes and both views";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drags: a press, moves with the left button held, a release.
+
+// A drag as a run of presses: a twin window, given the same start, receives for every move that
+// changes something the press of the drag's kind at the move's x, clamped to the scales.
+struct TPressRun {
+  TWndw& Twin;
+  THandler Kind; // LButtonDown (cursor or strip by its left index) or LButtonDblClk
+  int y;         // a y of the press's band
+  // Whether a press at x would find the thing already standing there.
+  bool StandsAt(int x) const {
+    const bool onCursor = TRuleModel::OnCursor(y) && Kind == L;
+    if (onCursor) return Twin.LeftMargin + Twin.CursorOffset == x;
+    return Twin.StripIndexX == x && Twin.LeftIndexMode == (Kind == L);
+  }
+};
+
+struct TDragCase {
+  const char* What;
+  TRuleState Before;
+  bool TrigShown;
+  bool Double; // the press is the second press of a double click
+  int x, y;    // the press
+  std::vector<TPoint> Moves;
+  TRuleState After; // after the last move and the release
+  int MovesThatPaint;
+};
+
+TEST_F(PointerTest, ADragIsARunOfPressesAtTheMovesX) {
+  const std::vector<TDragCase> cases = {
+      {"cursor to the right and past the right end",
+       Apart,
+       Shown,
+       false,
+       300,
+       80,
+       {{400, 80}, {700, 60}, {1010, 80}, {1100, 90}, {1020, 80}},
+       {100, 120, true, 984},
+       3},
+      {"cursor back and forth past the left end, y anywhere",
+       Apart,
+       Shown,
+       false,
+       500,
+       100,
+       {{499, 100}, {500, 300}, {100, 10}, {10, 80}, {-40, 80}, {21, 200}, {20, 80}},
+       {100, 120, true, 0},
+       6},
+      {"cursor with the circles hidden",
+       ByRight,
+       Hidden,
+       false,
+       320,
+       46,
+       {{330, 46}, {331, 123}, {329, 46}},
+       {-10, 994, false, 309},
+       3},
+      {"strip by its left index across both margins",
+       Apart,
+       Shown,
+       false,
+       200,
+       30,
+       {{250, 30}, {600, 200}, {1020, 30}, {1004, 30}, {0, 30}, {300, 80}},
+       {280, 300, true, 300},
+       5},
+      {"strip from right-index mode returns to the left index",
+       ByRight,
+       Shown,
+       false,
+       500,
+       140,
+       {{501, 140}, {499, 140}, {498, 140}},
+       {478, 498, true, 300},
+       3},
+      {"strip over the hairline",
+       Apart,
+       Shown,
+       false,
+       310,
+       30,
+       {{320, 30}, {330, 30}, {320, 30}},
+       {300, 320, true, 300},
+       3},
+      {"after a double click the right index follows",
+       Apart,
+       Shown,
+       true,
+       700,
+       30,
+       {{800, 30}, {1030, 30}, {-5, 250}, {650, 80}},
+       {-354, 650, false, 300},
+       4},
+      {"after a double click in the band the cursor follows",
+       Apart,
+       Shown,
+       true,
+       700,
+       80,
+       {{710, 80}, {600, 30}},
+       {100, 120, true, 580},
+       2},
+      {"moves to where the thing stands paint nothing",
+       Apart,
+       Shown,
+       false,
+       300,
+       30,
+       {{300, 30}, {300, 200}, {10, 30}, {19, 30}, {20, 30}},
+       {0, 20, true, 300},
+       1},
+      {"a press in the margin drags nothing",
+       Apart,
+       Shown,
+       false,
+       10,
+       30,
+       {{300, 30}, {600, 80}},
+       Apart,
+       0},
+  };
+  for (const TDragCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = WindowAt(c.Before, c.TrigShown);
+    auto twin = WindowAt(c.Before, c.TrigShown);
+    TFramePeer* frame = FramePeerOf(w.get());
+    TFramePeer* twinFrame = FramePeerOf(twin.get());
+    // The press, and the twin's same press.
+    if (c.Double) {
+      DoubleClick(*twin, c.x, c.y);
+      Click(*w, Qt::LeftButton, c.x, c.y);
+      SendMouse(*w, QEvent::MouseButtonDblClick, Qt::LeftButton, c.x, c.y);
+    } else {
+      Click(*twin, Qt::LeftButton, c.x, c.y);
+      SendMouse(*w, QEvent::MouseButtonPress, Qt::LeftButton, c.x, c.y);
+    }
+    ASSERT_EQ(StateOf(*w), StateOf(*twin));
+    const bool inRange = Margin <= c.x && c.x <= End;
+    const bool onStrip = !TRuleModel::OnCursor(c.y);
+    TPressRun run{*twin, c.Double && onStrip ? D : L, c.y};
+    int painting = 0;
+    for (const TPoint& move : c.Moves) {
+      SCOPED_TRACE("move to " + std::to_string(move.x) + ", " + std::to_string(move.y));
+      const int x = std::clamp(move.x, Margin, End);
+      std::vector<std::pair<TRect, bool>> log, twinLog;
+      frame->InvalidationLog = &log;
+      twinFrame->InvalidationLog = &twinLog;
+      const int paints = frame->PaintCount(), twinPaints = twinFrame->PaintCount();
+      MoveHeld(*w, move.x, move.y);
+      if (inRange && !run.StandsAt(x)) Call(*twin, run.Kind, x, c.y);
+      frame->InvalidationLog = twinFrame->InvalidationLog = nullptr;
+      EXPECT_EQ(StateOf(*w), StateOf(*twin));
+      EXPECT_EQ(Recorded(log), Recorded(twinLog));
+      EXPECT_EQ(frame->PaintCount() - paints, twinFrame->PaintCount() - twinPaints);
+      painting += frame->PaintCount() - paints;
+      EXPECT_TRUE(frame->GetUpdateRegion().IsEmpty()) << "painted before the move returned";
+      EXPECT_TRUE(KeepsItsInvariants(*w));
+    }
+    SendMouse(*w, QEvent::MouseButtonRelease, Qt::LeftButton, c.Moves.back().x, c.Moves.back().y);
+    EXPECT_EQ(StateOf(*w), c.After);
+    EXPECT_EQ(painting, c.MovesThatPaint);
+    EXPECT_EQ(StalePixels(*w), std::nullopt);
+    // After the release a move places nothing, whatever buttons it claims.
+    const int paints = frame->PaintCount();
+    MoveHeld(*w, 600, c.y);
+    EXPECT_EQ(StateOf(*w), c.After);
+    EXPECT_EQ(frame->PaintCount(), paints);
+  }
+}
+
+// The rectangles of single moves, written out: a drag repaints what the press of its kind does.
+TEST_F(PointerTest, EachMoveOfADragRepaintsThePressesBands) {
+  struct TMoveCase {
+    const char* What;
+    TRuleState Before;
+    bool Double;
+    int x, y, toX;
+    TRuleState After;
+    std::vector<TInvalidation> Invalidated;
+  };
+  const TMoveCase cases[] = {
+      {"cursor", Apart, false, 320, 80, 400, {100, 120, true, 380}, {Hair(320), Hair(400)}},
+      {"cursor clamped at the right end",
+       Apart,
+       false,
+       1000,
+       80,
+       2000,
+       {100, 120, true, 984},
+       {Hair(1000), Hair(1004)}},
+      {"strip by its left index",
+       Apart,
+       false,
+       120,
+       30,
+       140,
+       {120, 140, true, 300},
+       {Band(20, 320), Band(321, Screen), Index(120), Index(140)}},
+      {"strip by its right index",
+       Apart,
+       true,
+       700,
+       30,
+       690,
+       {-314, 690, false, 300},
+       {Band(0, 320), Band(321, Screen), Index(700), Index(690)}},
+  };
+  for (const TMoveCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = WindowAt(c.Before);
+    TFramePeer* frame = FramePeerOf(w.get());
+    SendMouse(*w, QEvent::MouseButtonPress, Qt::LeftButton, c.x, c.y);
+    if (c.Double) {
+      SendMouse(*w, QEvent::MouseButtonRelease, Qt::LeftButton, c.x, c.y);
+      SendMouse(*w, QEvent::MouseButtonDblClick, Qt::LeftButton, c.x, c.y);
+    }
+    std::vector<std::pair<TRect, bool>> log;
+    frame->InvalidationLog = &log;
+    MoveHeld(*w, c.toX, c.y);
+    frame->InvalidationLog = nullptr;
+    EXPECT_EQ(StateOf(*w), c.After);
+    EXPECT_EQ(Recorded(log), c.Invalidated);
+    EXPECT_EQ(StalePixels(*w), std::nullopt);
   }
 }
 
