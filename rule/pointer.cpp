@@ -7,6 +7,7 @@
 #include "platform/winapi.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -76,11 +77,12 @@ void TWndw::StepStrip(int pixels) {
   StripIndexX += pixels;
   InvalidateRect(StripBand(*this, LeftMargin, CursorX), true);
   InvalidateRect(StripBand(*this, CursorX + 1, RightEnd), true);
-  // The margin away from the strip's names.
-  if (LeftIndexMode)
-    InvalidateRect(StripBand(*this, RightEnd, GetSystemMetrics(SM_CXSCREEN)), true);
-  else
-    InvalidateRect(StripBand(*this, 0, LeftMargin), true);
+  // The margin away from the strip's names. A step wider than a pixel can also carry the
+  // strip's end across the names' margin, past the columns of the index line.
+  const TRect leftMargin = StripBand(*this, 0, LeftMargin);
+  const TRect rightMargin = StripBand(*this, RightEnd, GetSystemMetrics(SM_CXSCREEN));
+  InvalidateRect(LeftIndexMode ? rightMargin : leftMargin, true);
+  if (std::abs(pixels) > 1) InvalidateRect(LeftIndexMode ? leftMargin : rightMargin, true);
   InvalidateRect(IndexColumn(*this, PrevStripIndexX), true);
   InvalidateRect(IndexColumn(*this, StripIndexX), true);
   UpdateWindow();

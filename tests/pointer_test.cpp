@@ -940,4 +940,158 @@ TEST_F(PointerTest, EachMoveOfADragRepaintsThePressesBands) {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Keys on the main window.
+
+constexpr Qt::KeyboardModifiers None = Qt::NoModifier, Shift = Qt::ShiftModifier,
+                                Ctrl = Qt::ControlModifier,
+                                CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+struct TKeyCase {
+  const char* What;
+  TRuleState Before;
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+  TRuleState After;
+  std::vector<TInvalidation> Invalidated; // empty: the key does nothing and paints nothing
+};
+
+TEST_F(PointerTest, ArrowKeysStepAsRightClicksAndHomeAndEndPlaceTheCursor) {
+  const TKeyCase cases[] = {
+      // The cursor, by one pixel or with Shift by ten, held on the stock.
+      {"Left", Apart, Qt::Key_Left, None, {100, 120, true, 299}, {Hair(320), Hair(319)}},
+      {"Right", Apart, Qt::Key_Right, None, {100, 120, true, 301}, {Hair(320), Hair(321)}},
+      {"Shift+Left", Apart, Qt::Key_Left, Shift, {100, 120, true, 290}, {Hair(320), Hair(310)}},
+      {"Shift+Right", Apart, Qt::Key_Right, Shift, {100, 120, true, 310}, {Hair(320), Hair(330)}},
+      {"Left at the left end",
+       CursorAtStart,
+       Qt::Key_Left,
+       None,
+       CursorAtStart,
+       {Hair(20), Hair(20)}},
+      {"Shift+Left near the left end",
+       {100, 120, true, 4},
+       Qt::Key_Left,
+       Shift,
+       CursorAtStart,
+       {Hair(24), Hair(20)}},
+      {"Right at the right end",
+       CursorAtEnd,
+       Qt::Key_Right,
+       None,
+       CursorAtEnd,
+       {Hair(1004), Hair(1004)}},
+      {"Shift+Right near the right end",
+       {100, 120, true, 978},
+       Qt::Key_Right,
+       Shift,
+       CursorAtEnd,
+       {Hair(998), Hair(1004)}},
+      {"Home", Apart, Qt::Key_Home, None, {100, 120, true, 0}, {Hair(320), Hair(20)}},
+      {"End", Apart, Qt::Key_End, None, {100, 120, true, 984}, {Hair(320), Hair(1004)}},
+      {"End from right-index mode",
+       ByRight,
+       Qt::Key_End,
+       None,
+       {-10, 994, false, 984},
+       {Hair(320), Hair(1004)}},
+      // The strip, in its index mode, not held on the stock.
+      {"Ctrl+Left",
+       Apart,
+       Qt::Key_Left,
+       Ctrl,
+       {99, 119, true, 300},
+       {Band(20, 320), Band(321, End), Band(End, Screen), Index(120), Index(119)}},
+      {"Ctrl+Right",
+       Apart,
+       Qt::Key_Right,
+       Ctrl,
+       {101, 121, true, 300},
+       {Band(20, 320), Band(321, End), Band(End, Screen), Index(120), Index(121)}},
+      // Ten pixels also repaint the margin of the names, which the strip's end may cross.
+      {"Ctrl+Shift+Left",
+       Apart,
+       Qt::Key_Left,
+       CtrlShift,
+       {90, 110, true, 300},
+       {Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(120), Index(110)}},
+      {"Ctrl+Shift+Right",
+       Apart,
+       Qt::Key_Right,
+       CtrlShift,
+       {110, 130, true, 300},
+       {Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(120), Index(130)}},
+      {"Ctrl+Shift+Left past the left end",
+       NearLeft,
+       Qt::Key_Left,
+       CtrlShift,
+       {-5, 15, true, 300},
+       {Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(25), Index(15)}},
+      {"Ctrl+Left past the left end",
+       {0, 20, true, 300},
+       Qt::Key_Left,
+       Ctrl,
+       {-1, 19, true, 300},
+       {Band(20, 320), Band(321, End), Band(End, Screen), Index(20), Index(19)}},
+      {"Ctrl+Right by the right index",
+       ByRight,
+       Qt::Key_Right,
+       Ctrl,
+       {-9, 995, false, 300},
+       {Band(20, 320), Band(321, End), Band(0, 20), Index(994), Index(995)}},
+      {"Ctrl+Shift+Right past the right end",
+       RightAtEnd,
+       Qt::Key_Right,
+       CtrlShift,
+       {10, 1014, false, 300},
+       {Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen), Index(1004), Index(1014)}},
+      {"Ctrl+Shift+Left by the right index",
+       ByRight,
+       Qt::Key_Left,
+       CtrlShift,
+       {-20, 984, false, 300},
+       {Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen), Index(994), Index(984)}},
+      // Keys that are not the rule's.
+      {"Up", Apart, Qt::Key_Up, None, Apart, {}},
+      {"Alt+Left", Apart, Qt::Key_Left, Qt::AltModifier, Apart, {}},
+      {"Shift+Home", Apart, Qt::Key_Home, Shift, Apart, {}},
+      {"Ctrl+End", Apart, Qt::Key_End, Ctrl, Apart, {}},
+      {"C", Apart, Qt::Key_C, None, Apart, {}},
+  };
+  for (const TKeyCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = WindowAt(c.Before);
+    TFramePeer* frame = FramePeerOf(w.get());
+    const int paints = frame->PaintCount();
+    std::vector<std::pair<TRect, bool>> log;
+    frame->InvalidationLog = &log;
+    PressKey(*w, c.Key, c.Modifiers);
+    frame->InvalidationLog = nullptr;
+    EXPECT_EQ(StateOf(*w), c.After);
+    EXPECT_EQ(Recorded(log), c.Invalidated);
+    EXPECT_EQ(frame->PaintCount() - paints, c.Invalidated.empty() ? 0 : 1);
+    EXPECT_TRUE(frame->GetUpdateRegion().IsEmpty()) << "painted before the key returned";
+    EXPECT_TRUE(KeepsItsInvariants(*w));
+    EXPECT_EQ(StalePixels(*w), std::nullopt);
+  }
+}
+
+TEST_F(PointerTest, TheAcceleratorsKeepTheirMeaningBesideTheRulesKeys) {
+  auto w = WindowAt(Apart);
+  CloseReferenceWindows();
+  PressKey(*w, Qt::Key_L, Shift);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenLegends(), 1) << "Shift+L opens the Legend";
+  EXPECT_EQ(StateOf(*w), Apart) << "and moves nothing";
+
+  // Ctrl+X still ends the program, with the settings written once, after keys moved the rule.
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  const TScriptRun run = RunScript(path, "key Right\nkey Ctrl+Right\nkey Ctrl+X\nkey Left\n");
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(ReadBytes(path + "/norix.cfg").size(), 23u);
+  EXPECT_EQ(Fact(run.Output, "CursorOffset"), "1") << "the key after Exit does not run";
+  EXPECT_EQ(Fact(run.Output, "StripOffset"), "1");
+}
+
 } // namespace
