@@ -52,6 +52,42 @@ TEST(ScriptTest, AnUnknownOrMalformedLineIsNamedByItsNumber) {
   }
 }
 
+TEST(ScriptTest, ADragTakesTwoPointsAndAtMostACountOfMoves) {
+  std::istringstream in("drag 20 30 400 35\ndrag -5 80 2000 80 300\nclipboard\n");
+  std::vector<TScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseScript(in, events, error)) << error;
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].What, TScriptEvent::Drag);
+  EXPECT_EQ(std::vector<int>({events[0].X, events[0].Y, events[0].ToX, events[0].ToY}),
+            std::vector<int>({20, 30, 400, 35}));
+  EXPECT_EQ(events[0].Steps, 10) << "ten moves unless said";
+  EXPECT_EQ(events[1].X, -5);
+  EXPECT_EQ(events[1].Steps, 300);
+  EXPECT_EQ(events[2].What, TScriptEvent::Clipboard);
+  for (const char* bad : {"drag 1 2 3\n", "drag 1 2 3 4 0\n", "drag 1 2 3 4 5 6\n",
+                          "drag 1 2 3 4 100001\n", "drag a 2 3 4\n", "clipboard now\n"}) {
+    std::istringstream line(bad);
+    EXPECT_FALSE(ParseScript(line, events, error)) << bad;
+    EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+  }
+}
+
+TEST(DriverTest, ADragMovesInEvenStepsToItsEndAndKeysTakeTheUsersPath) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  // Two moves from 100 to 301 stop at 201 and 301; the release at 301 places nothing more.
+  const TScriptRun drag = RunScript(path, "drag 100 30 301 300 2\ndrag 20 80 40 80 1\n"
+                                          "key Shift+Right\nkey Ctrl+Shift+Left\nkey End\n"
+                                          "key Left\n");
+  ASSERT_EQ(drag.ExitCode, 0) << drag.Errors;
+  EXPECT_EQ(Fact(drag.Output, "StripOffset"), "271");
+  EXPECT_EQ(Fact(drag.Output, "CursorOffset"), "983");
+  const TScriptRun unknown = RunScript(path, "key Left\nkey Wobble\n");
+  EXPECT_EQ(unknown.ExitCode, 2);
+  EXPECT_NE(unknown.Errors.find("line 2"), std::string::npos) << unknown.Errors;
+}
+
 TEST(DriverTest, ABadScriptStopsWithStatusTwoBeforeAnythingRuns) {
   QTemporaryDir dir;
   const TScriptRun run = RunScript(dir.path().toStdString(), "key Ctrl+X\nwobble\n");
