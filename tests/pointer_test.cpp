@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -35,12 +36,16 @@ constexpr int Screen = 1024;
 // ---------------------------------------------------------------------------------------------
 // An independent model of the handlers: where strip and cursor stand after a run of clicks.
 
-enum class TEventKind { Left, Right, Double, Circles };
+enum class TEventKind { Left, Right, Double, Circles, Drag, Key };
 
 struct TEvent {
   TEventKind Kind;
   int x = 0;
   int y = 0;
+  int toX = 0; // the end of a drag and its count of moves
+  int toY = 0;
+  int steps = 0;
+  const char* key = ""; // the keys pressed, as the driver names them
 };
 
 std::string ScriptLine(const TEvent& e) {
@@ -53,6 +58,11 @@ std::string ScriptLine(const TEvent& e) {
     return "double " + std::to_string(e.x) + " " + std::to_string(e.y);
   case TEventKind::Circles:
     return "menu Circles";
+  case TEventKind::Drag:
+    return "drag " + std::to_string(e.x) + " " + std::to_string(e.y) + " " + std::to_string(e.toX) +
+           " " + std::to_string(e.toY) + " " + std::to_string(e.steps);
+  case TEventKind::Key:
+    return std::string("key ") + e.key;
   }
   return {};
 }
@@ -106,6 +116,31 @@ struct TRuleModel {
     ByLeftIndex = false;
     Strip = x - 20 - Length;
   }
+  // A press, then each move places what the press placed at the move's x, held on the stock.
+  void Drag(const TEvent& e) {
+    Press(e.x, e.y);
+    if (!Reaches(e.x)) return;
+    for (int i = 1; i <= e.steps; ++i) {
+      const int moved = e.x + int(std::lround(double(e.toX - e.x) * i / e.steps));
+      const int x = std::clamp(moved, 20, Right);
+      if (OnCursor(e.y))
+        Cursor = x - 20;
+      else
+        Strip = x - 20;
+    }
+  }
+  void Key(const std::string& keys) {
+    const std::pair<const char*, int> cursorSteps[] = {
+        {"Left", -1}, {"Right", 1}, {"Shift+Left", -10}, {"Shift+Right", 10}};
+    const std::pair<const char*, int> stripSteps[] = {
+        {"Ctrl+Left", -1}, {"Ctrl+Right", 1}, {"Ctrl+Shift+Left", -10}, {"Ctrl+Shift+Right", 10}};
+    for (const auto& [name, step] : cursorSteps)
+      if (keys == name) Cursor = std::clamp(Cursor + step, 0, Length);
+    for (const auto& [name, step] : stripSteps)
+      if (keys == name) Strip += step;
+    if (keys == "Home") Cursor = 0;
+    if (keys == "End") Cursor = Length;
+  }
   void Apply(const TEvent& e) {
     switch (e.Kind) {
     case TEventKind::Left:
@@ -119,6 +154,12 @@ struct TRuleModel {
       break;
     case TEventKind::Circles:
       Trig = !Trig;
+      break;
+    case TEventKind::Drag:
+      Drag(e);
+      break;
+    case TEventKind::Key:
+      Key(e.key);
       break;
     }
   }
@@ -178,6 +219,43 @@ class TClickSource {
   std::mt19937 Random;
   int Width;
   TEvent Last{TEventKind::Left};
+};
+
+// Clicks as above, mixed with drags that start near the line they move or anywhere and end
+// anywhere, margins and beyond included, and with the rule's keys and some that are not.
+class TInputSource {
+ public:
+  TInputSource(std::uint32_t seed, int screenWidth)
+      : Clicks(seed, screenWidth), Random(seed + 1), Width(screenWidth) {}
+
+  TEvent Next(const TRuleModel& rule) {
+    const int kind = Pick(100);
+    if (kind < 20) {
+      TEvent drag = Clicks.Next(rule);
+      if (drag.Kind == TEventKind::Circles) return drag;
+      drag.Kind = TEventKind::Drag;
+      drag.toX = Between(-40, Width + 40);
+      drag.toY = Between(0, 300);
+      drag.steps = Between(1, 30);
+      return drag;
+    }
+    if (kind < 45) {
+      static const char* const keys[] = {
+          "Left",       "Right",           "Shift+Left",       "Shift+Right", "Ctrl+Left",
+          "Ctrl+Right", "Ctrl+Shift+Left", "Ctrl+Shift+Right", "Home",        "End",
+          "Up",         "Alt+Left",        "Ctrl+C",           "Shift+Home"};
+      return {TEventKind::Key, 0, 0, 0, 0, 0, keys[Pick(int(std::size(keys)))]};
+    }
+    return Clicks.Next(rule);
+  }
+
+ private:
+  int Pick(int n) { return int(Random() % std::uint32_t(n)); }
+  int Between(int lo, int hi) { return lo + Pick(hi - lo + 1); }
+
+  TClickSource Clicks;
+  std::mt19937 Random;
+  int Width;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -956,107 +1034,70 @@ struct TKeyCase {
   std::vector<TInvalidation> Invalidated; // empty: the key does nothing and paints nothing
 };
 
+template <class... TRects>
+TKeyCase KeyRow(const char* what, TRuleState before, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                TRuleState after, TRects... invalidated) {
+  return {what, before, key, modifiers, after, {invalidated...}};
+}
+
 TEST_F(PointerTest, ArrowKeysStepAsRightClicksAndHomeAndEndPlaceTheCursor) {
+  constexpr Qt::Key Left = Qt::Key_Left, Right = Qt::Key_Right;
   const TKeyCase cases[] = {
       // The cursor, by one pixel or with Shift by ten, held on the stock.
-      {"Left", Apart, Qt::Key_Left, None, {100, 120, true, 299}, {Hair(320), Hair(319)}},
-      {"Right", Apart, Qt::Key_Right, None, {100, 120, true, 301}, {Hair(320), Hair(321)}},
-      {"Shift+Left", Apart, Qt::Key_Left, Shift, {100, 120, true, 290}, {Hair(320), Hair(310)}},
-      {"Shift+Right", Apart, Qt::Key_Right, Shift, {100, 120, true, 310}, {Hair(320), Hair(330)}},
-      {"Left at the left end",
-       CursorAtStart,
-       Qt::Key_Left,
-       None,
-       CursorAtStart,
-       {Hair(20), Hair(20)}},
-      {"Shift+Left near the left end",
-       {100, 120, true, 4},
-       Qt::Key_Left,
-       Shift,
-       CursorAtStart,
-       {Hair(24), Hair(20)}},
-      {"Right at the right end",
-       CursorAtEnd,
-       Qt::Key_Right,
-       None,
-       CursorAtEnd,
-       {Hair(1004), Hair(1004)}},
-      {"Shift+Right near the right end",
-       {100, 120, true, 978},
-       Qt::Key_Right,
-       Shift,
-       CursorAtEnd,
-       {Hair(998), Hair(1004)}},
-      {"Home", Apart, Qt::Key_Home, None, {100, 120, true, 0}, {Hair(320), Hair(20)}},
-      {"End", Apart, Qt::Key_End, None, {100, 120, true, 984}, {Hair(320), Hair(1004)}},
-      {"End from right-index mode",
-       ByRight,
-       Qt::Key_End,
-       None,
-       {-10, 994, false, 984},
-       {Hair(320), Hair(1004)}},
+      KeyRow("Left", Apart, Left, None, {100, 120, true, 299}, Hair(320), Hair(319)),
+      KeyRow("Right", Apart, Right, None, {100, 120, true, 301}, Hair(320), Hair(321)),
+      KeyRow("Shift+Left", Apart, Left, Shift, {100, 120, true, 290}, Hair(320), Hair(310)),
+      KeyRow("Shift+Right", Apart, Right, Shift, {100, 120, true, 310}, Hair(320), Hair(330)),
+      KeyRow("Left at the left end", CursorAtStart, Left, None, CursorAtStart, Hair(20), Hair(20)),
+      KeyRow("Shift+Left near the left end", {100, 120, true, 4}, Left, Shift, CursorAtStart,
+             Hair(24), Hair(20)),
+      KeyRow("Right at the right end", CursorAtEnd, Right, None, CursorAtEnd, Hair(1004),
+             Hair(1004)),
+      KeyRow("Shift+Right near the right end", {100, 120, true, 978}, Right, Shift, CursorAtEnd,
+             Hair(998), Hair(1004)),
+      KeyRow("Home", Apart, Qt::Key_Home, None, {100, 120, true, 0}, Hair(320), Hair(20)),
+      KeyRow("End", Apart, Qt::Key_End, None, {100, 120, true, 984}, Hair(320), Hair(1004)),
+      KeyRow("End from right-index mode", ByRight, Qt::Key_End, None, {-10, 994, false, 984},
+             Hair(320), Hair(1004)),
+
       // The strip, in its index mode, not held on the stock.
-      {"Ctrl+Left",
-       Apart,
-       Qt::Key_Left,
-       Ctrl,
-       {99, 119, true, 300},
-       {Band(20, 320), Band(321, End), Band(End, Screen), Index(120), Index(119)}},
-      {"Ctrl+Right",
-       Apart,
-       Qt::Key_Right,
-       Ctrl,
-       {101, 121, true, 300},
-       {Band(20, 320), Band(321, End), Band(End, Screen), Index(120), Index(121)}},
-      // Ten pixels also repaint the margin of the names, which the strip's end may cross.
-      {"Ctrl+Shift+Left",
-       Apart,
-       Qt::Key_Left,
-       CtrlShift,
-       {90, 110, true, 300},
-       {Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(120), Index(110)}},
-      {"Ctrl+Shift+Right",
-       Apart,
-       Qt::Key_Right,
-       CtrlShift,
-       {110, 130, true, 300},
-       {Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(120), Index(130)}},
-      {"Ctrl+Shift+Left past the left end",
-       NearLeft,
-       Qt::Key_Left,
-       CtrlShift,
-       {-5, 15, true, 300},
-       {Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(25), Index(15)}},
-      {"Ctrl+Left past the left end",
-       {0, 20, true, 300},
-       Qt::Key_Left,
-       Ctrl,
-       {-1, 19, true, 300},
-       {Band(20, 320), Band(321, End), Band(End, Screen), Index(20), Index(19)}},
-      {"Ctrl+Right by the right index",
-       ByRight,
-       Qt::Key_Right,
-       Ctrl,
-       {-9, 995, false, 300},
-       {Band(20, 320), Band(321, End), Band(0, 20), Index(994), Index(995)}},
-      {"Ctrl+Shift+Right past the right end",
-       RightAtEnd,
-       Qt::Key_Right,
-       CtrlShift,
-       {10, 1014, false, 300},
-       {Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen), Index(1004), Index(1014)}},
-      {"Ctrl+Shift+Left by the right index",
-       ByRight,
-       Qt::Key_Left,
-       CtrlShift,
-       {-20, 984, false, 300},
-       {Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen), Index(994), Index(984)}},
+      KeyRow("Ctrl+Left", Apart, Left, Ctrl, {99, 119, true, 300}, Band(20, 320), Band(321, End),
+             Band(End, Screen), Index(120), Index(119)),
+      KeyRow("Ctrl+Right", Apart, Right, Ctrl, {101, 121, true, 300}, Band(20, 320), Band(321, End),
+             Band(End, Screen), Index(120), Index(121)),
+      KeyRow("Ctrl+Shift+Left", Apart, Left, CtrlShift, {90, 110, true, 300}, Band(20, 320),
+             Band(321, End), Band(End, Screen), Index(120), Index(110)),
+      KeyRow("Ctrl+Shift+Right", Apart, Right, CtrlShift, {110, 130, true, 300}, Band(20, 320),
+             Band(321, End), Band(End, Screen), Index(120), Index(130)),
+      KeyRow("Ctrl+Right by the right index", ByRight, Right, Ctrl, {-9, 995, false, 300},
+             Band(20, 320), Band(321, End), Band(0, 20), Index(994), Index(995)),
+      KeyRow("Ctrl+Shift+Left by the right index", ByRight, Left, CtrlShift, {-20, 984, false, 300},
+             Band(20, 320), Band(321, End), Band(0, 20), Index(994), Index(984)),
+
+      // Keys carry the strip's end into the margin of its names, which is then repainted too.
+      KeyRow("Ctrl+Shift+Left past the left end", NearLeft, Left, CtrlShift, {-5, 15, true, 300},
+             Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(25), Index(15)),
+      KeyRow("Ctrl+Left into the left end's index column", {0, 20, true, 300}, Left, Ctrl,
+             {-1, 19, true, 300}, Band(20, 320), Band(321, End), Band(End, Screen), Index(20),
+             Index(19)),
+      KeyRow("Ctrl+Left past it", {-1, 19, true, 300}, Left, Ctrl, {-2, 18, true, 300},
+             Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(19), Index(18)),
+      KeyRow("Ctrl+Shift+Right past the right end", RightAtEnd, Right, CtrlShift,
+             {10, 1014, false, 300}, Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen),
+             Index(1004), Index(1014)),
+      KeyRow("Ctrl+Right into the right end's index column", {0, 1004, false, 300}, Right, Ctrl,
+             {1, 1005, false, 300}, Band(20, 320), Band(321, End), Band(0, 20), Index(1004),
+             Index(1005)),
+      KeyRow("Ctrl+Right past it", {1, 1005, false, 300}, Right, Ctrl, {2, 1006, false, 300},
+             Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen), Index(1005),
+             Index(1006)),
+
       // Keys that are not the rule's.
-      {"Up", Apart, Qt::Key_Up, None, Apart, {}},
-      {"Alt+Left", Apart, Qt::Key_Left, Qt::AltModifier, Apart, {}},
-      {"Shift+Home", Apart, Qt::Key_Home, Shift, Apart, {}},
-      {"Ctrl+End", Apart, Qt::Key_End, Ctrl, Apart, {}},
-      {"C", Apart, Qt::Key_C, None, Apart, {}},
+      KeyRow("Up", Apart, Qt::Key_Up, None, Apart),
+      KeyRow("Alt+Left", Apart, Left, Qt::AltModifier, Apart),
+      KeyRow("Shift+Home", Apart, Qt::Key_Home, Shift, Apart),
+      KeyRow("Ctrl+End", Apart, Qt::Key_End, Ctrl, Apart),
+      KeyRow("C", Apart, Qt::Key_C, None, Apart),
   };
   for (const TKeyCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -1072,6 +1113,35 @@ TEST_F(PointerTest, ArrowKeysStepAsRightClicksAndHomeAndEndPlaceTheCursor) {
     EXPECT_EQ(frame->PaintCount() - paints, c.Invalidated.empty() ? 0 : 1);
     EXPECT_TRUE(frame->GetUpdateRegion().IsEmpty()) << "painted before the key returned";
     EXPECT_TRUE(KeepsItsInvariants(*w));
+    EXPECT_EQ(StalePixels(*w), std::nullopt);
+  }
+}
+
+// Where keys left the strip's end in its names' margin, the clicks that move the strip repaint
+// that margin too; elsewhere they repaint what they always do.
+TEST_F(PointerTest, ClicksRepaintTheNamesMarginWhereKeysLeftTheStrip) {
+  constexpr TRuleState LeftPastStart{-30, -10, true, 300};
+  constexpr TRuleState RightPastEnd{30, 1034, false, 300};
+  const THandlerCase cases[] = {
+      Row("right click by the left index", LeftPastStart, Shown, R, 500, 30, {-29, -9, true, 300},
+          Paints, Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(-10),
+          Index(-9)),
+      Row("left click from there", LeftPastStart, Shown, L, 500, 30, {480, 500, true, 300}, Paints,
+          Band(20, 320), Band(321, Screen), Band(0, 20), Index(-10), Index(500)),
+      Row("right click by the right index", RightPastEnd, Shown, R, 500, 30, {29, 1033, false, 300},
+          Paints, Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen), Index(1034),
+          Index(1033)),
+  };
+  for (const THandlerCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = WindowAt(c.Before, c.TrigShown);
+    TFramePeer* frame = FramePeerOf(w.get());
+    std::vector<std::pair<TRect, bool>> log;
+    frame->InvalidationLog = &log;
+    Call(*w, c.Handler, c.x, c.y);
+    frame->InvalidationLog = nullptr;
+    EXPECT_EQ(StateOf(*w), c.After);
+    EXPECT_EQ(Recorded(log), c.Invalidated);
     EXPECT_EQ(StalePixels(*w), std::nullopt);
   }
 }
@@ -1092,6 +1162,55 @@ TEST_F(PointerTest, TheAcceleratorsKeepTheirMeaningBesideTheRulesKeys) {
   EXPECT_EQ(ReadBytes(path + "/norix.cfg").size(), 23u);
   EXPECT_EQ(Fact(run.Output, "CursorOffset"), "1") << "the key after Exit does not run";
   EXPECT_EQ(Fact(run.Output, "StripOffset"), "1");
+}
+
+// Clicks, drags and keys through the headless driver on three screens: each script ends with
+// the fields the model gives and a screen that equals a full repaint.
+TEST_F(PointerTest, RandomScriptsOfClicksDragsAndKeysEndAsTheModelSays) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  const std::string shownPng = path + "/shown.png", freshPng = path + "/fresh.png";
+  for (int width : {640, 1024, 1920}) {
+    for (std::uint32_t seed : {11u, 12u, 13u}) {
+      TRuleModel rule(width);
+      TInputSource source(seed * 104729u + std::uint32_t(width), width);
+      std::vector<TEvent> events;
+      std::vector<TRuleModel> after; // the model after each event
+      for (int i = 0; i < 60; ++i) {
+        events.push_back(source.Next(rule));
+        rule.Apply(events.back());
+        after.push_back(rule);
+      }
+      // Scripts of 20, 40 and 60 events, so that a wrong step is seldom hidden by later ones.
+      for (std::size_t count : {20u, 40u, 60u}) {
+        const TRuleModel& expect = after[count - 1];
+        const std::string script = Script(events, count);
+        SCOPED_TRACE("screen " + std::to_string(width) + " wide:\n" + script);
+        const TScriptRun run = RunScript(path, script,
+                                         {"--screen", std::to_string(width) + "x900", "--png",
+                                          shownPng, "--fresh-png", freshPng});
+        ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+        const std::pair<const char*, int> facts[] = {
+            {"StripOffset", expect.Strip},      {"CursorOffset", expect.Cursor},
+            {"StripIndexX", expect.Index()},    {"LeftIndexMode", expect.ByLeftIndex ? 1 : 0},
+            {"CursorX", expect.Hairline()},     {"PrevStripIndexX", expect.Index()},
+            {"TrigShown", expect.Trig ? 1 : 0},
+        };
+        for (const auto& [name, value] : facts)
+          EXPECT_EQ(Fact(run.Output, name), std::to_string(value)) << name;
+        const QImage shown(QString::fromStdString(shownPng));
+        const QImage fresh(QString::fromStdString(freshPng));
+        ASSERT_FALSE(shown.isNull());
+        ASSERT_EQ(shown.size(), fresh.size());
+        EXPECT_EQ(Difference(shown.width(), shown.height(),
+                             [&](int x, int y) {
+                               return std::pair{std::uint32_t(shown.pixel(x, y)),
+                                                std::uint32_t(fresh.pixel(x, y))};
+                             }),
+                  std::nullopt);
+      }
+    }
+  }
 }
 
 } // namespace

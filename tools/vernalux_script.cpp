@@ -5,6 +5,7 @@
 #include "app/wndw.h"
 #include "platform/application.h"
 #include "platform/qt_peer.h"
+#include "platform/resource.h"
 #include "tools/report.h"
 #include "tools/script.h"
 
@@ -357,6 +358,27 @@ void Deliver(const TScriptEvent& event) {
   }
 }
 
+// Whether the keys are one of the main window's accelerators, which may end the program.
+bool IsAccelerator(const std::string& keys) {
+  const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(keys));
+  TWndw* window = MainWindow();
+  const TAcceleratorTable* table =
+      window ? FindAcceleratorTable(window->GetAcceleratorTable()) : nullptr;
+  if (sequence.isEmpty() || !table) return true;
+  const QKeyCombination combination = sequence[0];
+  const QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+  std::uint16_t key = 0;
+  if (!VirtualKeyOf(press, key)) return false;
+  const Qt::KeyboardModifiers held = combination.keyboardModifiers();
+  uint8 flags = FVIRTKEY;
+  if (held & Qt::ShiftModifier) flags |= FSHIFT;
+  if (held & Qt::ControlModifier) flags |= FCONTROL;
+  if (held & Qt::AltModifier) flags |= FALT;
+  for (const TAccelerator& entry : table->Entries)
+    if (entry.Key == key && (entry.Flags | FVIRTKEY) == flags) return true;
+  return false;
+}
+
 // Runs the script one event at a time from the event loop, so that events keep coming while
 // a modal window runs its own loop.
 void Step() {
@@ -371,8 +393,8 @@ void Step() {
     return;
   }
   const TScriptEvent event = Events[NextEvent++];
-  const bool mayEnd = event.What == TScriptEvent::Key || event.What == TScriptEvent::Menu ||
-                      event.What == TScriptEvent::Close;
+  const bool mayEnd = (event.What == TScriptEvent::Key && IsAccelerator(event.Text)) ||
+                      event.What == TScriptEvent::Menu || event.What == TScriptEvent::Close;
   if (mayEnd) Snapshot(*MainWindow());
   QTimer::singleShot(0, qApp, Step);
   Deliver(event);
