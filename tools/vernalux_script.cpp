@@ -1,7 +1,11 @@
 // vernalux-script: runs the real program on Qt's offscreen platform, feeds it input events
 // from a script through the path a user's input takes, and reports what it shows.
 //
-//   vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [--crop WxH+X+Y]... [SCRIPT]
+//   vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [--crop REGIONS]...
+//                   [--report FILE] [SCRIPT]
+//
+// Each --crop gives a row of the pictures: regions WxH+X+Y of the client area, separated by
+// commas, side by side; the rows stand one under the other.
 #include "app/wndw.h"
 #include "platform/application.h"
 #include "platform/qt_peer.h"
@@ -28,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,11 +43,13 @@ struct TDriverOptions {
   int ScreenHeight = 768;
   std::string Png;
   std::string FreshPng;
-  std::vector<QRect> Crops; // the regions the pictures show, stacked top to bottom
+  std::vector<std::vector<QRect>> Crops; // rows of regions the pictures show
+  std::string Report;                    // where the report goes; empty: standard output
   std::string Script;
 };
 
 TDriverOptions Driver;
+FILE* ReportStream = stdout;
 std::vector<TScriptEvent> Events;
 std::size_t NextEvent = 0;
 bool Reported = false;
@@ -53,7 +60,7 @@ std::optional<std::string> FactsAtEnd;
 [[noreturn]] void Usage(const std::string& why) {
   std::cerr << "vernalux-script: " << why << "\n"
             << "usage: vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] "
-               "[--crop WxH+X+Y]... [SCRIPT]\n";
+               "[--crop WxH+X+Y[,WxH+X+Y]...]... [--report FILE] [SCRIPT]\n";
   std::exit(2);
 }
 
@@ -84,14 +91,22 @@ TDriverOptions ParseArguments(int argc, char** argv) {
       options.Png = value();
     } else if (arg == "--fresh-png") {
       options.FreshPng = value();
+    } else if (arg == "--report") {
+      options.Report = value();
     } else if (arg == "--crop") {
-      const std::string region = value();
-      int w = 0, h = 0, x = 0, y = 0;
-      char times = 0, extra = 0;
-      if (std::sscanf(region.c_str(), "%d%c%d+%d+%d%c", &w, &times, &h, &x, &y, &extra) != 5 ||
-          (times != 'x' && times != 'X') || w < 1 || h < 1 || x < 0 || y < 0)
-        Usage("--crop takes WIDTHxHEIGHT+LEFT+TOP, e.g. 300x230+280+0");
-      options.Crops.emplace_back(x, y, w, h);
+      std::vector<QRect> row;
+      std::istringstream regions(value());
+      for (std::string region; std::getline(regions, region, ',');) {
+        int w = 0, h = 0, x = 0, y = 0;
+        char times = 0, extra = 0;
+        if (std::sscanf(region.c_str(), "%d%c%d+%d+%d%c", &w, &times, &h, &x, &y, &extra) != 5 ||
+            (times != 'x' && times != 'X') || w < 1 || h < 1 || x < 0 || y < 0)
+          Usage("--crop takes regions WIDTHxHEIGHT+LEFT+TOP separated by commas, e.g. "
+                "20x160+0+0,240x160+285+0");
+        row.emplace_back(x, y, w, h);
+      }
+      if (row.empty()) Usage("--crop needs a region");
+      options.Crops.push_back(row);
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       Usage("unknown option " + arg);
     } else if (options.Script.empty()) {
@@ -108,26 +123,36 @@ TWndw* MainWindow() {
   return app ? dynamic_cast<TWndw*>(app->GetMainWindow()) : nullptr;
 }
 
-// The crop regions of the picture one under the other, a white gap between them.
+// The crop rows of the picture one under the other, each centred, its regions side by side,
+// with white gaps between them.
 QImage Cropped(const QImage& picture) {
   if (Driver.Crops.empty() || picture.isNull()) return picture;
-  constexpr int Gap = 8;
-  int width = 0, height = -Gap;
-  for (const QRect& region : Driver.Crops) {
-    width = std::max(width, region.width());
-    height += region.height() + Gap;
-  }
-  QImage result(width, height, QImage::Format_RGB32);
+  constexpr int Gap = 8, Seam = 3;
+  auto rowSize = [](const std::vector<QRect>& row) {
+    QSize size(-Seam, 0);
+    for (const QRect& region : row)
+      size = QSize(size.width() + region.width() + Seam, std::max(size.height(), region.height()));
+    return size;
+  };
+  QSize total(0, -Gap);
+  for (const std::vector<QRect>& row : Driver.Crops)
+    total = QSize(std::max(total.width(), rowSize(row).width()),
+                  total.height() + rowSize(row).height() + Gap);
+  QImage result(total, QImage::Format_RGB32);
   result.fill(Qt::white);
   QPainter painter(&result);
   int top = 0;
-  for (const QRect& region : Driver.Crops) {
-    if (!picture.rect().contains(region))
-      std::cerr << "vernalux-script: --crop " << region.width() << "x" << region.height() << "+"
-                << region.x() << "+" << region.y() << " reaches past the picture "
-                << picture.width() << "x" << picture.height() << "\n";
-    painter.drawImage(QPoint(0, top), picture, region);
-    top += region.height() + Gap;
+  for (const std::vector<QRect>& row : Driver.Crops) {
+    int left = (total.width() - rowSize(row).width()) / 2;
+    for (const QRect& region : row) {
+      if (!picture.rect().contains(region))
+        std::cerr << "vernalux-script: --crop " << region.width() << "x" << region.height()
+                  << "+" << region.x() << "+" << region.y() << " reaches past the picture "
+                  << picture.width() << "x" << picture.height() << "\n";
+      painter.drawImage(QPoint(left, top), picture, region);
+      left += region.width() + Seam;
+    }
+    top += rowSize(row).height() + Gap;
   }
   return result;
 }
@@ -159,8 +184,8 @@ void Report() {
   if (Reported) return;
   Reported = true;
   if (TWndw* window = MainWindow(); window && window->GetHandle()) Snapshot(*window);
-  if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), stdout);
-  std::fflush(stdout);
+  if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), ReportStream);
+  std::fflush(ReportStream);
 }
 
 // The program ended itself (Exit): by now the window system may be gone, so only what was
@@ -168,8 +193,8 @@ void Report() {
 void ReportAtExit() {
   if (Reported) return;
   Reported = true;
-  if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), stdout);
-  std::fflush(stdout);
+  if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), ReportStream);
+  std::fflush(ReportStream);
 }
 
 QWidget* ClientWidget(const TScriptEvent& event) {
@@ -213,8 +238,8 @@ void PrintClipboard() {
   std::string lines;
   for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
     lines += "Clipboard\t" + line.toStdString() + "\n";
-  std::fwrite(lines.data(), 1, lines.size(), stdout);
-  std::fflush(stdout);
+  std::fwrite(lines.data(), 1, lines.size(), ReportStream);
+  std::fflush(ReportStream);
 }
 
 void Click(QWidget* target, Qt::MouseButton button, QPoint pos) {
@@ -416,6 +441,11 @@ int main(int argc, char** argv) {
   if (!parsed) {
     std::cerr << "vernalux-script: " << error << "\n";
     return 2;
+  }
+
+  if (!Driver.Report.empty()) {
+    ReportStream = std::fopen(Driver.Report.c_str(), "w");
+    if (!ReportStream) Usage("cannot write " + Driver.Report);
   }
 
   TPlatformOptions platform;
