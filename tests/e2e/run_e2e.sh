@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: the real program under Xvfb (1024 x 768) with a window manager. Its client area
-# on the screen must equal the driver's picture of the same state; Ctrl+X and the frame's close
-# control must each end it with status 0 and write the settings file once.
+# on the screen must equal the driver's picture of the same state, at the start and after drags
+# and keys; Ctrl+X and the frame's close control must each end it with status 0 and write the
+# settings file once.
 #   run_e2e.sh VERNALUX VERNALUX_SCRIPT
 set -euo pipefail
 [ -n "${E2E_TRACE:-}" ] && set -x
@@ -100,6 +101,26 @@ differing=$(compare -metric AE "$work/screen-client.png" "$work/driver.png" null
 if [ "$differing" != "0" ]; then
   mkdir -p /tmp/vernalux-e2e && cp "$work"/*.png /tmp/vernalux-e2e/
   fail "the screen's client area differs from the driver's picture in $differing pixels (pictures in /tmp/vernalux-e2e)"
+fi
+# Drags of the strip and of the cursor, and the keys, as a user works the rule: the screen
+# must show what the driver shows after the same input.
+left=$X
+top=$((Y + HEIGHT - client_height))
+xdotool mousemove $((left + 300)) $((top + 30)) mousedown 1 mousemove $((left + 350)) $((top + 200)) \
+  mousemove $((left + 412)) $((top + 30)) mouseup 1
+xdotool mousemove $((left + 100)) $((top + 80)) mousedown 1 mousemove $((left + 600)) $((top + 80)) \
+  mousemove $((left + 700)) $((top + 90)) mouseup 1
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Right Right shift+Right ctrl+Left
+sleep 0.5
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop "1018x${client_height}+${left}+${top}" +repage "$work/screen-client.png"
+printf 'drag 300 30 412 30\ndrag 100 80 700 90\nkey Right\nkey Right\nkey Shift+Right\nkey Ctrl+Left\n' |
+  ( cd "$work" && "$driver" --png "$work/driver.png" >/dev/null 2>&1 )
+differing=$(compare -metric AE "$work/screen-client.png" "$work/driver.png" null: 2>&1 || true)
+if [ "$differing" != "0" ]; then
+  mkdir -p /tmp/vernalux-e2e && cp "$work"/*.png /tmp/vernalux-e2e/
+  fail "after drags and keys the screen differs from the driver's picture in $differing pixels (pictures in /tmp/vernalux-e2e)"
 fi
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers ctrl+x
