@@ -100,5 +100,7 @@ class TWndw : public TFrameWindow {
   void FormatAngle(double value);
   void ComputeReadings();
   void PlaceValuesPanel();
+  // The window's outer height for the view flags: room for the shown scales and panel.
+  int WindowHeight() const;
   void CopyReadings();
 };
