@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -427,6 +428,36 @@ void ChooseCircles(TWndw& w) {
   QApplication::processEvents();
 }
 
+// An event of a random run, through the client widget and the menu as a user gives it.
+void Deliver(TWndw& w, const TEvent& e) {
+  switch (e.Kind) {
+  case TEventKind::Left:
+    Click(w, Qt::LeftButton, e.x, e.y);
+    break;
+  case TEventKind::Right:
+    Click(w, Qt::RightButton, e.x, e.y);
+    break;
+  case TEventKind::Double:
+    DoubleClick(w, e.x, e.y);
+    break;
+  case TEventKind::Circles:
+    ChooseCircles(w);
+    break;
+  case TEventKind::Drag:
+    SendMouse(w, QEvent::MouseButtonPress, Qt::LeftButton, e.x, e.y);
+    for (int i = 1; i <= e.steps; ++i)
+      MoveHeld(w, e.x + int(std::lround(double(e.toX - e.x) * i / e.steps)),
+               e.y + int(std::lround(double(e.toY - e.y) * i / e.steps)));
+    SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, e.toX, e.toY);
+    break;
+  case TEventKind::Key: {
+    const QKeyCombination keys = QKeySequence::fromString(QString::fromLatin1(e.key))[0];
+    PressKey(w, keys.key(), keys.keyboardModifiers());
+    break;
+  }
+  }
+}
+
 class PointerTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetOptions(); }
@@ -705,20 +736,7 @@ TEST_F(PointerTest, AfterEveryEventOfARandomRunTheScreenEqualsAFullRepaint) {
     const TEvent e = source.Next(rule);
     events.push_back(e);
     rule.Apply(e);
-    switch (e.Kind) {
-    case TEventKind::Left:
-      Click(*w, Qt::LeftButton, e.x, e.y);
-      break;
-    case TEventKind::Right:
-      Click(*w, Qt::RightButton, e.x, e.y);
-      break;
-    case TEventKind::Double:
-      DoubleClick(*w, e.x, e.y);
-      break;
-    case TEventKind::Circles:
-      ChooseCircles(*w);
-      break;
-    }
+    Deliver(*w, e);
     sawLeft |= rule.ByLeftIndex;
     sawRight |= !rule.ByLeftIndex;
     sawHidden |= !rule.Trig;
@@ -1162,6 +1180,34 @@ TEST_F(PointerTest, TheAcceleratorsKeepTheirMeaningBesideTheRulesKeys) {
   EXPECT_EQ(ReadBytes(path + "/norix.cfg").size(), 23u);
   EXPECT_EQ(Fact(run.Output, "CursorOffset"), "1") << "the key after Exit does not run";
   EXPECT_EQ(Fact(run.Output, "StripOffset"), "1");
+}
+
+// Clicks, drags and keys one by one through the client widget, looked at after every event:
+// the fields against the model, the screen against a full repaint.
+TEST_F(PointerTest, AfterEveryClickDragAndKeyOfARandomRunTheScreenEqualsAFullRepaint) {
+  auto w = MakeShownRuleWindow();
+  TFramePeer* frame = FramePeerOf(w.get());
+  TRuleModel rule(w->Attr.W);
+  TInputSource source(20261222u, w->Attr.W);
+  std::vector<TEvent> events;
+  bool sawDrag = false, sawKey = false;
+  for (int i = 0; i < 600; ++i) {
+    const TEvent e = source.Next(rule);
+    events.push_back(e);
+    rule.Apply(e);
+    Deliver(*w, e);
+    sawDrag |= e.Kind == TEventKind::Drag;
+    sawKey |= e.Kind == TEventKind::Key;
+    auto trace = [&] {
+      return "after event " + std::to_string(i + 1) + " of:\n" + Script(events, events.size());
+    };
+    ASSERT_TRUE(frame->GetUpdateRegion().IsEmpty()) << trace();
+    ASSERT_TRUE(KeepsItsInvariants(*w)) << trace();
+    ASSERT_EQ(StateOf(*w), (TRuleState{rule.Strip, rule.Index(), rule.ByLeftIndex, rule.Cursor}))
+        << trace();
+    ASSERT_EQ(StalePixels(*w), std::nullopt) << trace();
+  }
+  EXPECT_TRUE(sawDrag && sawKey);
 }
 
 // Clicks, drags and keys through the headless driver on three screens: each script ends with
