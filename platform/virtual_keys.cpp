@@ -4,29 +4,34 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+struct TKeyRange {
+  int First, Last;            // Qt keys
+  std::uint16_t FirstVirtual; // the virtual key of First; the others follow in order
+};
+
+const TKeyRange KeyRanges[] = {
+    {Qt::Key_A, Qt::Key_Z, 'A'},
+    {Qt::Key_0, Qt::Key_9, '0'},
+    {Qt::Key_F1, Qt::Key_F24, VK_F1},
+    {Qt::Key_Escape, Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Left, Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Down, Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Home, Qt::Key_Home, VK_HOME},
+    {Qt::Key_End, Qt::Key_End, VK_END},
+};
+
+} // namespace
+
 bool VirtualKeyOf(const QKeyEvent& event, std::uint16_t& key) {
   const int k = event.key();
-  if (k >= Qt::Key_A && k <= Qt::Key_Z)
-    key = std::uint16_t('A' + (k - Qt::Key_A));
-  else if (k >= Qt::Key_0 && k <= Qt::Key_9)
-    key = std::uint16_t('0' + (k - Qt::Key_0));
-  else if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-    key = std::uint16_t(VK_F1 + (k - Qt::Key_F1));
-  else if (k == Qt::Key_Escape)
-    key = VK_ESCAPE;
-  else if (k == Qt::Key_Left)
-    key = VK_LEFT;
-  else if (k == Qt::Key_Right)
-    key = VK_RIGHT;
-  else if (k == Qt::Key_Up)
-    key = VK_UP;
-  else if (k == Qt::Key_Down)
-    key = VK_DOWN;
-  else if (k == Qt::Key_Home)
-    key = VK_HOME;
-  else if (k == Qt::Key_End)
-    key = VK_END;
-  else
-    return false;
-  return true;
+  for (const TKeyRange& range : KeyRanges)
+    if (range.First <= k && k <= range.Last) {
+      key = std::uint16_t(range.FirstVirtual + (k - range.First));
+      return true;
+    }
+  return false;
 }

@@ -458,6 +458,37 @@ void Deliver(TWndw& w, const TEvent& e) {
   }
 }
 
+// Runs the script through the headless driver on a screen `width` pixels wide: the fields it
+// reports must be the model's, and its picture of the screen a full repaint's.
+void ExpectTheDriverEndsAsTheModel(const std::string& path, int width, const char* height,
+                                   const std::string& script, const TRuleModel& expect) {
+  const std::string shownPng = path + "/shown.png", freshPng = path + "/fresh.png";
+  const TScriptRun run = RunScript(path, script,
+                                   {"--screen", std::to_string(width) + "x" + height, "--png",
+                                    shownPng, "--fresh-png", freshPng});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  const std::pair<const char*, int> facts[] = {
+      {"StripOffset", expect.Strip},      {"CursorOffset", expect.Cursor},
+      {"StripIndexX", expect.Index()},    {"LeftIndexMode", expect.ByLeftIndex ? 1 : 0},
+      {"CursorX", expect.Hairline()},     {"PrevStripIndexX", expect.Index()},
+      {"TrigShown", expect.Trig ? 1 : 0}, {"ScaleLength", width - 40},
+      {"RightEnd", width - 20},
+  };
+  for (const auto& [name, value] : facts)
+    EXPECT_EQ(Fact(run.Output, name), std::to_string(value)) << name;
+  const QImage shown(QString::fromStdString(shownPng));
+  const QImage fresh(QString::fromStdString(freshPng));
+  ASSERT_FALSE(shown.isNull());
+  ASSERT_EQ(shown.size(), fresh.size());
+  EXPECT_EQ(
+      Difference(
+          shown.width(), shown.height(),
+          [&](int x, int y) {
+            return std::pair{std::uint32_t(shown.pixel(x, y)), std::uint32_t(fresh.pixel(x, y))};
+          }),
+      std::nullopt);
+}
+
 class PointerTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetOptions(); }
@@ -759,7 +790,6 @@ TEST_F(PointerTest, AfterEveryEventOfARandomRunTheScreenEqualsAFullRepaint) {
 TEST_F(PointerTest, RandomRunsThroughTheDriverEndAsAFullRepaintAndAsTheModelSays) {
   QTemporaryDir dir;
   const std::string path = dir.path().toStdString();
-  const std::string shownPng = path + "/shown.png", freshPng = path + "/fresh.png";
   for (int width : {640, 1024, 1600}) {
     bool sawLeft = false, sawRight = false, sawHidden = false;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
@@ -780,29 +810,7 @@ TEST_F(PointerTest, RandomRunsThroughTheDriverEndAsAFullRepaintAndAsTheModelSays
         const std::string script = Script(events, count);
         SCOPED_TRACE("screen " + std::to_string(width) + " wide, " + std::to_string(count) +
                      " events:\n" + script);
-        const TScriptRun run = RunScript(path, script,
-                                         {"--screen", std::to_string(width) + "x768", "--png",
-                                          shownPng, "--fresh-png", freshPng});
-        ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-        const std::pair<const char*, int> facts[] = {
-            {"StripOffset", expect.Strip},      {"CursorOffset", expect.Cursor},
-            {"StripIndexX", expect.Index()},    {"LeftIndexMode", expect.ByLeftIndex ? 1 : 0},
-            {"CursorX", expect.Hairline()},     {"PrevStripIndexX", expect.Index()},
-            {"TrigShown", expect.Trig ? 1 : 0}, {"ScaleLength", width - 40},
-            {"RightEnd", width - 20},
-        };
-        for (const auto& [name, value] : facts)
-          EXPECT_EQ(Fact(run.Output, name), std::to_string(value)) << name;
-        const QImage shown(QString::fromStdString(shownPng));
-        const QImage fresh(QString::fromStdString(freshPng));
-        ASSERT_FALSE(shown.isNull());
-        ASSERT_EQ(shown.size(), fresh.size());
-        EXPECT_EQ(Difference(shown.width(), shown.height(),
-                             [&](int x, int y) {
-                               return std::pair{std::uint32_t(shown.pixel(x, y)),
-                                                std::uint32_t(fresh.pixel(x, y))};
-                             }),
-                  std::nullopt);
+        ExpectTheDriverEndsAsTheModel(path, width, "768", script, expect);
       }
     }
     EXPECT_TRUE(sawLeft && sawRight && sawHidden)
@@ -1215,7 +1223,6 @@ TEST_F(PointerTest, AfterEveryClickDragAndKeyOfARandomRunTheScreenEqualsAFullRep
 TEST_F(PointerTest, RandomScriptsOfClicksDragsAndKeysEndAsTheModelSays) {
   QTemporaryDir dir;
   const std::string path = dir.path().toStdString();
-  const std::string shownPng = path + "/shown.png", freshPng = path + "/fresh.png";
   for (int width : {640, 1024, 1920}) {
     for (std::uint32_t seed : {11u, 12u, 13u}) {
       TRuleModel rule(width);
@@ -1232,28 +1239,7 @@ TEST_F(PointerTest, RandomScriptsOfClicksDragsAndKeysEndAsTheModelSays) {
         const TRuleModel& expect = after[count - 1];
         const std::string script = Script(events, count);
         SCOPED_TRACE("screen " + std::to_string(width) + " wide:\n" + script);
-        const TScriptRun run = RunScript(path, script,
-                                         {"--screen", std::to_string(width) + "x900", "--png",
-                                          shownPng, "--fresh-png", freshPng});
-        ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-        const std::pair<const char*, int> facts[] = {
-            {"StripOffset", expect.Strip},      {"CursorOffset", expect.Cursor},
-            {"StripIndexX", expect.Index()},    {"LeftIndexMode", expect.ByLeftIndex ? 1 : 0},
-            {"CursorX", expect.Hairline()},     {"PrevStripIndexX", expect.Index()},
-            {"TrigShown", expect.Trig ? 1 : 0},
-        };
-        for (const auto& [name, value] : facts)
-          EXPECT_EQ(Fact(run.Output, name), std::to_string(value)) << name;
-        const QImage shown(QString::fromStdString(shownPng));
-        const QImage fresh(QString::fromStdString(freshPng));
-        ASSERT_FALSE(shown.isNull());
-        ASSERT_EQ(shown.size(), fresh.size());
-        EXPECT_EQ(Difference(shown.width(), shown.height(),
-                             [&](int x, int y) {
-                               return std::pair{std::uint32_t(shown.pixel(x, y)),
-                                                std::uint32_t(fresh.pixel(x, y))};
-                             }),
-                  std::nullopt);
+        ExpectTheDriverEndsAsTheModel(path, width, "900", script, expect);
       }
     }
   }
