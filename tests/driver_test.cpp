@@ -177,6 +177,28 @@ TEST(DriverTest, TheScreenSizeSetsTheRuleAndThePicture) {
   }
 }
 
+TEST(DriverTest, CropRowsStandOneUnderTheOtherTheirRegionsSideBySide) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  const std::string whole = path + "/whole.png", cut = path + "/cut.png";
+  const std::string script = "left 316 30\nleft 492 80\n";
+  ASSERT_EQ(RunScript(path, script, {"--png", whole}).ExitCode, 0);
+  const TScriptRun run = RunScript(
+      path, script, {"--png", cut, "--crop", "20x10+0+40,30x12+300+100", "--crop", "40x5+6+230"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  const QImage full = QImage(QString::fromStdString(whole)).convertToFormat(QImage::Format_RGB32);
+  const QImage picture = QImage(QString::fromStdString(cut)).convertToFormat(QImage::Format_RGB32);
+  // Rows 12 and 5 high with a gap of 8; regions 20 and 30 wide with a seam of 3; each row
+  // centred in the widest.
+  ASSERT_EQ(picture.size(), QSize(53, 25));
+  EXPECT_EQ(picture.copy(0, 0, 20, 10), full.copy(0, 40, 20, 10));
+  EXPECT_EQ(picture.copy(23, 0, 30, 12), full.copy(300, 100, 30, 12));
+  EXPECT_EQ(picture.copy(6, 20, 40, 5), full.copy(6, 230, 40, 5));
+  EXPECT_EQ(picture.pixel(21, 5), qRgb(255, 255, 255)) << "the seam";
+  for (const char* bad : {"20x10", "20x10+0", "0x10+0+0", "20x10+0+0,", "20x10+-1+0"})
+    EXPECT_EQ(RunScript(path, "", {"--crop", bad}).ExitCode, 2) << bad;
+}
+
 TEST(DriverTest, TheProgramsOwnEndGivesItsStatusAndAReport) {
   QTemporaryDir dir;
   const TScriptRun run =

@@ -95,8 +95,10 @@ TDriverOptions ParseArguments(int argc, char** argv) {
       options.Report = value();
     } else if (arg == "--crop") {
       std::vector<QRect> row;
-      std::istringstream regions(value());
-      for (std::string region; std::getline(regions, region, ',');) {
+      const std::string regions = value();
+      for (std::size_t from = 0, comma = 0; comma != std::string::npos; from = comma + 1) {
+        comma = regions.find(',', from);
+        const std::string region = regions.substr(from, comma - from);
         int w = 0, h = 0, x = 0, y = 0;
         char times = 0, extra = 0;
         if (std::sscanf(region.c_str(), "%d%c%d+%d+%d%c", &w, &times, &h, &x, &y, &extra) != 5 ||
@@ -105,7 +107,6 @@ TDriverOptions ParseArguments(int argc, char** argv) {
                 "20x160+0+0,240x160+285+0");
         row.emplace_back(x, y, w, h);
       }
-      if (row.empty()) Usage("--crop needs a region");
       options.Crops.push_back(row);
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       Usage("unknown option " + arg);
@@ -146,8 +147,8 @@ QImage Cropped(const QImage& picture) {
     int left = (total.width() - rowSize(row).width()) / 2;
     for (const QRect& region : row) {
       if (!picture.rect().contains(region))
-        std::cerr << "vernalux-script: --crop " << region.width() << "x" << region.height()
-                  << "+" << region.x() << "+" << region.y() << " reaches past the picture "
+        std::cerr << "vernalux-script: --crop " << region.width() << "x" << region.height() << "+"
+                  << region.x() << "+" << region.y() << " reaches past the picture "
                   << picture.width() << "x" << picture.height() << "\n";
       painter.drawImage(QPoint(left, top), picture, region);
       left += region.width() + Seam;
