@@ -19,6 +19,8 @@ class TWndw : public TFrameWindow {
 
   bool Find(TEventInfo& info) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
+  // Records where the frame stands before it goes, for the settings saved afterwards.
+  void CleanupWindow() override;
 
   // State of the rule, in declared order.
   TDlgB* LargePanel;
@@ -88,7 +90,8 @@ class TWndw : public TFrameWindow {
   // Keyboard (rule/keyboard.cpp).
   void EvKeyDown(uint key, uint modKeys);
 
-  // Drawing (render/).
+  // Drawing (render/). DrawRule draws the whole rule, the first part of every paint.
+  void DrawRule(TDC& dc, bool erase, TRect& rect);
   void DrawStockScales(TDC& dc, bool erase, TRect& rect);
   void DrawStripScales(TDC& dc, int stripOffset);
   void DrawStripIndex(TDC& dc);

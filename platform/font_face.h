@@ -1,11 +1,15 @@
 // A realized font: every Windows-1252 character as a coverage mask in a cell of fixed
-// height and fixed advance. Made once per cell size by the font engine and shared.
+// height and fixed advance. Made once per cell size by the font engine and shared; each
+// character's mask is drawn the first time it is needed.
 #pragma once
 
 #include "platform/types.h"
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,11 +26,27 @@ class TFontFace {
   int AverageWidth = 0;
   std::string Family; // the face the engine chose
   int PixelSize = 0;  // the size it was drawn at
-  std::array<TGlyph, 256> Glyphs;
+  // Draws the glyph of one character; set by the font engine.
+  std::function<TGlyph(uint8)> DrawGlyph;
 
-  const TGlyph& Glyph(uint8 byte) const { return Glyphs[byte]; }
+  TFontFace() = default;
+  ~TFontFace();
+  TFontFace(const TFontFace&) = delete;
+  TFontFace& operator=(const TFontFace&) = delete;
+
+  // The glyph of a character, drawn when it is first asked for and kept.
+  const TGlyph& Glyph(uint8 byte) const;
+
+ private:
+  mutable std::mutex Lock; // taken only to draw a glyph
+  mutable std::array<std::atomic<const TGlyph*>, 256> Glyphs{};
 };
 
 // The shared face for a requested cell (height x average width, weight, italic, face name).
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
                                              const char* faceName);
+
+// The character as the face for that cell draws it, on a scratch area `margin` pixels larger
+// than the cell on every side: coverage outside the middle cell is ink the cell cuts off.
+TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
+                           uint8 byte, int margin);

@@ -139,17 +139,22 @@ TFrameWidget::TFrameWidget(TFramePeer& peer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      Peer(peer) {}
+      Peer(&peer) {}
 
 void TFrameWidget::closeEvent(QCloseEvent* event) {
   // The frame's default handling of a close: the window is destroyed; the main window's
-  // destruction ends the message loop.
+  // destruction ends the message loop. Requests that arrive before it runs are the same close.
   event->ignore();
-  QTimer::singleShot(0, this, [this] { Peer.Close(); });
+  if (!Peer || ClosePending) return;
+  ClosePending = true;
+  QTimer::singleShot(0, this, [this] {
+    ClosePending = false;
+    if (Peer) Peer->Close();
+  });
 }
 
 void TFrameWidget::resizeEvent(QResizeEvent*) {
-  Peer.LayoutChildren();
+  if (Peer) Peer->LayoutChildren();
 }
 
 TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
@@ -173,6 +178,7 @@ TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
 
 TFramePeer::~TFramePeer() {
   Frames().erase(std::remove(Frames().begin(), Frames().end(), this), Frames().end());
+  Frame->ForgetPeer();
   Frame->hide();
   Frame->deleteLater();
 }
@@ -335,11 +341,15 @@ void TFramePeer::Expose(const QRegion& region) {
 }
 
 TSurface TFramePeer::PaintFresh() {
+  return DrawFresh([this](TDC& dc, TRect& rect) { Owner.Paint(dc, true, rect); });
+}
+
+TSurface TFramePeer::DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const {
   TSurface fresh(Surface.Width(), Surface.Height());
   const TRegion whole(fresh.Bounds());
   TDC dc(fresh, whole);
   TRect rect = fresh.Bounds();
-  Owner.Paint(dc, true, rect);
+  draw(dc, rect);
   return fresh;
 }
 

@@ -11,11 +11,13 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class TDC;
 class TWindow;
 class TFrameWindow;
 class QKeyEvent;
@@ -93,13 +95,16 @@ class TClientWidget : public QWidget {
 class TFrameWidget : public QWidget {
  public:
   TFrameWidget(TFramePeer& peer, QWidget* parent);
+  // The screen object is gone: the widget only waits for its deletion.
+  void ForgetPeer() { Peer = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  TFramePeer& Peer;
+  TFramePeer* Peer;
+  bool ClosePending = false; // one close at a time, however many requests arrive
 };
 
 // A frame window: a top-level widget with a menu bar and a client area that shows the
@@ -126,6 +131,8 @@ class TFramePeer : public TWindowPeer {
   void Expose(const QRegion& region);
   // Paints the whole client afresh into a separate surface (what a full repaint would show).
   TSurface PaintFresh();
+  // A separate surface of the client's size on which `draw` has drawn over the whole client.
+  TSurface DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const;
   void LayoutChildren();
   void Close();
 
