@@ -129,7 +129,7 @@ struct TRuleModel {
   // A press, then each move places what the press placed at the move's x, held on the stock.
   void Drag(const TEvent& e) {
     Press(e.x, e.y);
-    if (!Reaches(e.x)) return;
+    if (!Reaches(e.x) || OnPanel(e.x, e.y)) return;
     for (int i = 1; i <= e.steps; ++i) {
       const int moved = e.x + int(std::lround(double(e.toX - e.x) * i / e.steps));
       const int x = std::clamp(moved, 20, Right);
@@ -1236,6 +1236,7 @@ TEST_F(PointerTest, RandomScriptsOfClicksDragsAndKeysEndAsTheModelSays) {
   for (int width : {640, 1024, 1920}) {
     for (std::uint32_t seed : {11u, 12u, 13u}) {
       TRuleModel rule(width);
+      rule.PanelTakesClicks = true;
       TInputSource source(seed * 104729u + std::uint32_t(width), width);
       std::vector<TEvent> events;
       std::vector<TRuleModel> after; // the model after each event
