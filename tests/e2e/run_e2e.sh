@@ -117,12 +117,16 @@ xdotool mousemove $((left + 100)) $((top + 80)) mousedown 1 mousemove $((left + 
   mousemove $((left + 700)) $((top + 90)) mouseup 1
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Right Right shift+Right ctrl+Left
-sleep 0.5
-import -window root "$work/screen.png"
-convert "$work/screen.png" -crop "1018x${client_height}+${left}+${top}" +repage "$work/screen-client.png"
 printf 'drag 300 30 412 30\ndrag 100 80 700 90\nkey Right\nkey Right\nkey Shift+Right\nkey Ctrl+Left\n' |
   ( cd "$work" && "$driver" --png "$work/driver.png" >/dev/null 2>&1 )
-differing=$(compare -metric AE "$work/screen-client.png" "$work/driver.png" null: 2>&1 || true)
+# The program takes the input in its own time: look until the screen shows it, for a while.
+for _ in $(seq 40); do
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "1018x${client_height}+${left}+${top}" +repage "$work/screen-client.png"
+  differing=$(compare -metric AE "$work/screen-client.png" "$work/driver.png" null: 2>&1 || true)
+  [ "$differing" = "0" ] && break
+  sleep 0.25
+done
 if [ "$differing" != "0" ]; then
   mkdir -p /tmp/vernalux-e2e && cp "$work"/*.png /tmp/vernalux-e2e/
   fail "after drags and keys the screen differs from the driver's picture in $differing pixels (pictures in /tmp/vernalux-e2e)"
