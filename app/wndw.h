@@ -105,5 +105,6 @@ class TWndw : public TFrameWindow {
   void PlaceValuesPanel();
   // The window's outer height for the view flags: room for the shown scales and panel.
   int WindowHeight() const;
+  // Puts the readings the panel shows on the clipboard as text (readings/copy_readings.cpp).
   void CopyReadings();
 };
