@@ -10,11 +10,31 @@ TFont::TFont(int height, int width, int /*escapement*/, int /*orientation*/, int
              uint8 italic, uint8 /*underline*/, uint8 /*strikeOut*/, uint8 /*charSet*/,
              uint8 /*outputPrecision*/, uint8 /*clipPrecision*/, uint8 /*quality*/,
              uint8 /*pitchAndFamily*/, const char* faceName)
-    : Height(height), Width(width),
+    : Height(height), Width(width), Weight(weight), Italic(italic != 0),
+      FaceName(faceName ? faceName : ""),
       Face(RealizeFont(height, width, weight, italic != 0, faceName)) {}
 
+std::shared_ptr<const TFontFace> TFont::FaceAt(double ratio) const {
+  if (ratio == 1.0) return Face;
+  return RealizeFont(Height, Width, Weight, Italic, FaceName.empty() ? nullptr : FaceName.c_str(),
+                     ratio);
+}
+
+namespace {
+
+TRegion DeviceRegion(const TSurface& surface, const TRegion& logical) {
+  const TRegion inside = logical.Intersected(surface.Bounds());
+  if (surface.Ratio() == 1.0) return inside;
+  TRegion device;
+  for (const TRect& r : inside.GetRects()) device.Add(surface.ToDevice(r));
+  return device;
+}
+
+} // namespace
+
 TDC::TDC(TSurface& surface, const TRegion& clip)
-    : Surface(surface), Clip(clip.Intersected(surface.Bounds())), ClipBounds(Clip.Bounds()) {}
+    : Surface(surface), LineWidth(std::max(1, int(surface.Ratio() + 1e-9))),
+      Clip(DeviceRegion(surface, clip)), ClipBounds(Clip.Bounds()) {}
 
 void TDC::SelectObject(const TPen& pen) {
   if (!RememberedPen) RememberedPen = Pen;
@@ -27,7 +47,7 @@ void TDC::SelectObject(const TBrush& brush) {
 }
 
 void TDC::SelectObject(const TFont& font) {
-  Font = font.GetFace();
+  Font = font.FaceAt(Surface.Ratio());
 }
 
 void TDC::RestorePen() {
@@ -49,40 +69,35 @@ TColor TDC::SetTextColor(TColor color) {
   return old;
 }
 
-void TDC::FillSpanH(int y, int x0, int x1, uint32 pixel) {
-  if (y < ClipBounds.top || y >= ClipBounds.bottom || x1 <= ClipBounds.left ||
-      x0 >= ClipBounds.right)
-    return;
-  uint32* row = Surface.Row(y);
-  for (const TRect& r : Clip.GetRects()) {
-    if (y < r.top || y >= r.bottom) continue;
-    int a = std::max(x0, r.left), b = std::min(x1, r.right);
-    if (a < b) std::fill(row + a, row + b, pixel);
-  }
-}
-
-void TDC::FillSpanV(int x, int y0, int y1, uint32 pixel) {
-  if (x < ClipBounds.left || x >= ClipBounds.right || y1 <= ClipBounds.top ||
-      y0 >= ClipBounds.bottom)
+void TDC::FillDevice(const TRect& d, uint32 pixel) {
+  if (d.bottom <= ClipBounds.top || d.top >= ClipBounds.bottom || d.right <= ClipBounds.left ||
+      d.left >= ClipBounds.right)
     return;
   for (const TRect& r : Clip.GetRects()) {
-    if (x < r.left || x >= r.right) continue;
-    int a = std::max(y0, r.top), b = std::min(y1, r.bottom);
-    for (int y = a; y < b; ++y) Surface.Row(y)[x] = pixel;
-  }
-}
-
-void TDC::FillRectClipped(const TRect& rect, uint32 pixel) {
-  for (const TRect& r : Clip.GetRects()) {
-    int l = std::max(rect.left, r.left), t = std::max(rect.top, r.top);
-    int rr = std::min(rect.right, r.right), b = std::min(rect.bottom, r.bottom);
+    const int l = std::max(d.left, r.left), t = std::max(d.top, r.top);
+    const int rr = std::min(d.right, r.right), b = std::min(d.bottom, r.bottom);
     if (l >= rr) continue;
     for (int y = t; y < b; ++y) std::fill(Surface.Row(y) + l, Surface.Row(y) + rr, pixel);
   }
 }
 
+void TDC::FillSpanH(int y, int x0, int x1, uint32 pixel) {
+  const int top = Surface.ToDevice(y);
+  FillDevice(TRect(Surface.ToDevice(x0), top, Surface.ToDevice(x1), top + LineWidth), pixel);
+}
+
+void TDC::FillSpanV(int x, int y0, int y1, uint32 pixel) {
+  const int left = Surface.ToDevice(x);
+  FillDevice(TRect(left, Surface.ToDevice(y0), left + LineWidth, Surface.ToDevice(y1)), pixel);
+}
+
+void TDC::FillRectClipped(const TRect& rect, uint32 pixel) {
+  FillDevice(Surface.ToDevice(rect), pixel);
+}
+
 void TDC::PutPixel(int x, int y, uint32 pixel) {
-  if (Clip.Contains(x, y)) Surface.Row(y)[x] = pixel;
+  const int left = Surface.ToDevice(x), top = Surface.ToDevice(y);
+  FillDevice(TRect(left, top, left + LineWidth, top + LineWidth), pixel);
 }
 
 void TDC::MoveTo(int x, int y) {
@@ -143,30 +158,34 @@ TPoint TDC::GetTextExtent(const char* text, int count) const {
 
 bool TDC::TextOut(int x, int y, const char* text, int count) {
   if (!text) return false;
-  if (!Font) Font = RealizeFont(16, 7, FW_NORMAL, false, nullptr);
+  if (!Font) Font = RealizeFont(16, 7, FW_NORMAL, false, nullptr, Surface.Ratio());
   const int n = count < 0 ? int(std::strlen(text)) : count;
   const TPoint extent = GetTextExtent(text, n);
-  const TRect cell(x, y, x + extent.x, y + extent.y);
+  const TRect cell = Surface.ToDevice(TRect(x, y, x + extent.x, y + extent.y));
   if (cell.right <= ClipBounds.left || cell.left >= ClipBounds.right ||
       cell.bottom <= ClipBounds.top || cell.top >= ClipBounds.bottom)
     return true; // nothing of it lies in the region being painted
-  FillRectClipped(cell, PixelOf(BkColor));
+  FillDevice(cell, PixelOf(BkColor));
 
   const uint32 ink = PixelOf(TextColor);
   const uint32 ir = (ink >> 16) & 0xFF, ig = (ink >> 8) & 0xFF, ib = ink & 0xFF;
   int penX = x;
   for (int i = 0; i < n; ++i) {
     const TGlyph& glyph = Font->Glyph(uint8(text[i]));
-    const TRect box(penX, y, penX + glyph.Width, y + glyph.Height);
+    // The glyph's mask starts at its cell's device origin and stays inside the cell.
+    const int left = Surface.ToDevice(penX);
+    const TRect box(left, cell.top,
+                    std::min(left + glyph.Width, Surface.ToDevice(penX + glyph.Advance)),
+                    std::min(cell.top + glyph.Height, cell.bottom));
     for (const TRect& r : Clip.GetRects()) {
       int l = std::max(box.left, r.left), t = std::max(box.top, r.top);
       int rr = std::min(box.right, r.right), b = std::min(box.bottom, r.bottom);
       if (l >= rr || t >= b) continue;
       for (int py = t; py < b; ++py) {
-        const uint8* mask = glyph.Mask.data() + std::size_t(py - y) * glyph.Width;
+        const uint8* mask = glyph.Mask.data() + std::size_t(py - cell.top) * glyph.Width;
         uint32* row = Surface.Row(py);
         for (int px = l; px < rr; ++px) {
-          const uint32 a = mask[px - penX];
+          const uint32 a = mask[px - left];
           if (a == 0) continue;
           if (a == 255) {
             row[px] = ink;

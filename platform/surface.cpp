@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -108,12 +109,23 @@ TRegion TRegion::Intersected(const TRect& rect) const {
   return result;
 }
 
-TSurface::TSurface(int width, int height, uint32 fill)
-    : W(std::max(width, 0)), H(std::max(height, 0)), Pixels(std::size_t(W) * std::size_t(H), fill) {
+TSurface::TSurface(int width, int height, uint32 fill, double ratio)
+    : LogicalW(std::max(width, 0)), LogicalH(std::max(height, 0)),
+      DeviceRatio(ratio >= 1.0 ? ratio : 1.0) {
+  const double whole = std::round(DeviceRatio);
+  IntegerRatio = std::abs(DeviceRatio - whole) < 1e-9 ? int(whole) : 0;
+  W = ToDevice(LogicalW);
+  H = ToDevice(LogicalH);
+  Pixels.assign(std::size_t(W) * std::size_t(H), fill);
+}
+
+int TSurface::DeviceOf(int v) const {
+  // A small allowance keeps products such as 4 * 1.75 = 7 whole despite rounding.
+  return int(std::floor(double(v) * DeviceRatio + 1e-9));
 }
 
 void TSurface::Fill(const TRect& rect, uint32 pixel) {
-  TRect c = Intersect(rect, Bounds());
+  TRect c = ToDevice(Intersect(rect, Bounds()));
   if (c.IsEmpty()) return;
   for (int y = c.top; y < c.bottom; ++y) std::fill(Row(y) + c.left, Row(y) + c.right, pixel);
 }

@@ -1,8 +1,8 @@
 // vernalux-script: runs the real program on Qt's offscreen platform, feeds it input events
 // from a script through the path a user's input takes, and reports what it shows.
 //
-//   vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [--crop REGIONS]...
-//                   [--report FILE] [SCRIPT]
+//   vernalux-script [--screen WxH] [--scale F] [--png FILE] [--fresh-png FILE]
+//                   [--crop REGIONS]... [--report FILE] [SCRIPT]
 //   vernalux-script --help
 //
 // Each --crop gives a row of the pictures: regions WxH+X+Y of the client area, separated by
@@ -49,6 +49,7 @@ namespace {
 struct TDriverOptions {
   int ScreenWidth = 1024;
   int ScreenHeight = 768;
+  double Scale = 1.0; // the screen's device pixel ratio; pictures are in device pixels
   std::string Png;
   std::string FreshPng;
   std::vector<std::vector<QRect>> Crops; // rows of regions the pictures show
@@ -79,7 +80,7 @@ std::optional<std::string> FactsAtEnd;
 std::optional<TPictures> PicturesAtEnd;
 
 const char* const UsageLine =
-    "usage: vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE]\n"
+    "usage: vernalux-script [--screen WxH] [--scale F] [--png FILE] [--fresh-png FILE]\n"
     "                       [--crop WxH+X+Y[,WxH+X+Y]...]... [--report FILE] [SCRIPT]\n"
     "       vernalux-script --help\n";
 
@@ -93,6 +94,8 @@ const TOptionUsage OptionUsage[] = {
     {"--screen WxH", "the screen's size in pixels (default 1024x768): W from " +
                          std::to_string(MinScreenWidth) + " to " + std::to_string(MaxScreenSide) +
                          ",\nH from 1 to " + std::to_string(MaxScreenSide)},
+    {"--scale F", "the screen's device pixel ratio (default 1), from 1 to 8; the\n"
+                  "pictures are in device pixels"},
     {"--png FILE", "write the client area as the screen shows it, child windows\nincluded, "
                    "as a PNG picture"},
     {"--fresh-png FILE", "write the rule drawn afresh over the whole client area, child\n"
@@ -182,6 +185,13 @@ TDriverOptions ParseArguments(int argc, char** argv) {
               std::to_string(MaxScreenSide) + ", e.g. 1024x768");
       options.ScreenWidth = *w;
       options.ScreenHeight = *h;
+    } else if (arg == "--scale") {
+      const std::string text = value();
+      double scale = 0;
+      char extra = 0;
+      if (std::sscanf(text.c_str(), "%lf%c", &scale, &extra) != 1 || !(scale >= 1.0) || scale > 8.0)
+        Usage("--scale takes a device pixel ratio from 1 to 8, e.g. 1.5");
+      options.Scale = scale;
     } else if (arg == "--png") {
       options.Png = value();
     } else if (arg == "--fresh-png") {
@@ -233,14 +243,20 @@ void CheckWritable(const std::string& file) {
 }
 
 // The crop rows of the picture one under the other, each centred, its regions side by side,
-// with white gaps between them.
+// with white gaps between them. The regions are in client pixels, the picture in device pixels.
 QImage Cropped(const QImage& picture) {
   if (Driver.Crops.empty() || picture.isNull()) return picture;
   constexpr int Gap = 8, Seam = 3;
-  auto rowSize = [](const std::vector<QRect>& row) {
+  auto device = [](const QRect& r) {
+    auto d = [](int v) { return int(std::lround(v * Driver.Scale)); };
+    return QRect(d(r.x()), d(r.y()), d(r.x() + r.width()) - d(r.x()),
+                 d(r.y() + r.height()) - d(r.y()));
+  };
+  auto rowSize = [&](const std::vector<QRect>& row) {
     QSize size(-Seam, 0);
     for (const QRect& region : row)
-      size = QSize(size.width() + region.width() + Seam, std::max(size.height(), region.height()));
+      size = QSize(size.width() + device(region).width() + Seam,
+                   std::max(size.height(), device(region).height()));
     return size;
   };
   QSize total(0, -Gap);
@@ -254,12 +270,11 @@ QImage Cropped(const QImage& picture) {
   for (const std::vector<QRect>& row : Driver.Crops) {
     int left = (total.width() - rowSize(row).width()) / 2;
     for (const QRect& region : row) {
-      if (!picture.rect().contains(region))
+      if (!picture.rect().contains(device(region)))
         std::cerr << "vernalux-script: --crop " << region.width() << "x" << region.height() << "+"
-                  << region.x() << "+" << region.y() << " reaches past the picture "
-                  << picture.width() << "x" << picture.height() << "\n";
-      painter.drawImage(QPoint(left, top), picture, region);
-      left += region.width() + Seam;
+                  << region.x() << "+" << region.y() << " reaches past the client area\n";
+      painter.drawImage(QPoint(left, top), picture, device(region));
+      left += device(region).width() + Seam;
     }
     top += rowSize(row).height() + Gap;
   }
@@ -615,6 +630,7 @@ int main(int argc, char** argv) {
   platform.PlatformName = "offscreen";
   platform.ScreenWidth = Driver.ScreenWidth;
   platform.ScreenHeight = Driver.ScreenHeight;
+  platform.DevicePixelRatio = Driver.Scale;
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   if (!StartPlatform(qtArgc, qtArgv, platform, &error)) Fail(error);
