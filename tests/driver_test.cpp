@@ -197,6 +197,15 @@ TEST(DriverTest, CropRowsStandOneUnderTheOtherTheirRegionsSideBySide) {
   EXPECT_EQ(picture.copy(23, 0, 30, 12), full.copy(300, 100, 30, 12));
   EXPECT_EQ(picture.copy(6, 20, 40, 5), full.copy(6, 230, 40, 5));
   EXPECT_EQ(picture.pixel(21, 5), qRgb(255, 255, 255)) << "the seam";
+  // At a device pixel ratio the regions, in client pixels, cover the same part of the rule.
+  ASSERT_EQ(RunScript(path, script, {"--png", whole, "--scale", "2"}).ExitCode, 0);
+  ASSERT_EQ(
+      RunScript(path, script, {"--png", cut, "--scale", "2", "--crop", "30x12+300+100"}).ExitCode,
+      0);
+  const QImage fullAt2 =
+      QImage(QString::fromStdString(whole)).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(QImage(QString::fromStdString(cut)).convertToFormat(QImage::Format_RGB32),
+            fullAt2.copy(600, 200, 60, 24));
   for (const char* bad : {"20x10", "20x10+0", "0x10+0+0", "20x10+0+0,", "20x10+-1+0"})
     EXPECT_EQ(RunScript(path, "", {"--crop", bad}).ExitCode, 2) << bad;
 }
