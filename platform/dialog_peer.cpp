@@ -23,9 +23,6 @@ int MulDiv(int a, int b, int c) {
   return int(p < 0 ? -q : q);
 }
 
-const char* const ControlIdProperty = "controlId";
-const char* const TemplateIdProperty = "templateId";
-
 } // namespace
 
 int DialogUnitsToPixelsX(int units) {
