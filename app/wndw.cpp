@@ -14,6 +14,9 @@ const TResponseTableEntry<TWndw> WndwTable[] = {
     EvMouse(WM_LBUTTONDOWN, &TWndw::EvLButtonDown),
     EvMouse(WM_RBUTTONDOWN, &TWndw::EvRButtonDown),
     EvMouse(WM_LBUTTONDBLCLK, &TWndw::EvLButtonDblClk),
+    EvMouse(WM_MOUSEMOVE, &TWndw::EvMouseMove),
+    EvMouse(WM_LBUTTONUP, &TWndw::EvLButtonUp),
+    EvKey(WM_KEYDOWN, &TWndw::EvKeyDown),
     EvCommand(CM_ABOUT, &TWndw::CmAbout),
     EvCommand(CM_HELP, &TWndw::CmHelp),
     EvCommand(CM_PREFERENCES, &TWndw::CmPreferences),
@@ -74,6 +77,7 @@ TWndw::TWndw(TWindow* parent, const char* title) : TFrameWindow(parent, title, n
   SetWindowPos(nullptr, WindowLeft, WindowTop, GetSystemMetrics(SM_CXSCREEN), 0,
                SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   FirstPaint = true;
+  Drag = TDrag::None;
 }
 
 TWndw::~TWndw() {

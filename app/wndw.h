@@ -9,6 +9,9 @@
 class TDlgB;
 class TDlgC;
 
+// What a move with the left button held places: the thing the press placed (rule/pointer.cpp).
+enum class TDrag : uint8 { None, Cursor, StripByLeftIndex, StripByRightIndex };
+
 class TWndw : public TFrameWindow {
  public:
   TWndw(TWindow* parent, const char* title);
@@ -53,6 +56,7 @@ class TWndw : public TFrameWindow {
   TColor BackColor;
   char AngleText[11];
   bool FirstPaint;
+  TDrag Drag;
 
   // Settings (app/settings.cpp).
   void SetDefaultSettings();
@@ -74,6 +78,17 @@ class TWndw : public TFrameWindow {
   void EvLButtonDown(uint modKeys, const TPoint& point);
   void EvRButtonDown(uint modKeys, const TPoint& point);
   void EvLButtonDblClk(uint modKeys, const TPoint& point);
+  void EvMouseMove(uint modKeys, const TPoint& point);
+  void EvLButtonUp(uint modKeys, const TPoint& point);
+  // What the handlers do, each with its invalidation and repaint; x lies in range.
+  void PlaceCursor(int x);
+  void PlaceStripByLeftIndex(int x);
+  void PlaceStripByRightIndex(int x);
+  void StepCursor(int pixels);
+  void StepStrip(int pixels);
+
+  // Keyboard (rule/keyboard.cpp).
+  void EvKeyDown(uint key, uint modKeys);
 
   // Drawing (render/). DrawRule draws the whole rule, the first part of every paint.
   void DrawRule(TDC& dc, bool erase, TRect& rect);
@@ -90,4 +105,6 @@ class TWndw : public TFrameWindow {
   void PlaceValuesPanel();
   // The window's outer height for the view flags: room for the shown scales and panel.
   int WindowHeight() const;
+  // Puts the readings the panel shows on the clipboard as text (readings/copy_readings.cpp).
+  void CopyReadings();
 };

@@ -35,17 +35,7 @@ QApplication* QtApplication = nullptr;
 
 // The virtual key and shift flags of a key press, as the accelerator tables name them.
 bool VirtualKey(const QKeyEvent* event, std::uint16_t& key, uint8& flags) {
-  const int k = event->key();
-  if (k >= Qt::Key_A && k <= Qt::Key_Z)
-    key = std::uint16_t('A' + (k - Qt::Key_A));
-  else if (k >= Qt::Key_0 && k <= Qt::Key_9)
-    key = std::uint16_t('0' + (k - Qt::Key_0));
-  else if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-    key = std::uint16_t(VK_F1 + (k - Qt::Key_F1));
-  else if (k == Qt::Key_Escape)
-    key = VK_ESCAPE;
-  else
-    return false;
+  if (!VirtualKeyOf(*event, key)) return false;
   flags = FVIRTKEY;
   if (event->modifiers() & Qt::ShiftModifier) flags |= FSHIFT;
   if (event->modifiers() & Qt::ControlModifier) flags |= FCONTROL;

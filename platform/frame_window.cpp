@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -119,7 +120,31 @@ void TClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   Peer.Owner.Dispatch({msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
 }
 
-void TClientWidget::mouseReleaseEvent(QMouseEvent*) {}
+void TClientWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  Peer.Owner.Dispatch({WM_LBUTTONUP, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
+}
+
+void TClientWidget::mouseMoveEvent(QMouseEvent* event) {
+  // Without mouse tracking Qt reports moves only while a button is held, and keeps reporting
+  // them to the widget the button was pressed on, wherever the pointer goes.
+  Peer.Owner.Dispatch({WM_MOUSEMOVE, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
+}
+
+void TClientWidget::keyPressEvent(QKeyEvent* event) {
+  // Keys with Alt belong to the menu bar, as system keys do; the others become key messages.
+  std::uint16_t key = 0;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (!(modifiers & Qt::AltModifier) && VirtualKeyOf(*event, key)) {
+    uint keys = 0;
+    if (modifiers & Qt::ShiftModifier) keys |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier) keys |= MK_CONTROL;
+    TMessage message{WM_KEYDOWN, 0, keys, {}};
+    message.Key = key;
+    if (Peer.Owner.Dispatch(message)) return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 TFrameWidget::TFrameWidget(TFramePeer& peer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

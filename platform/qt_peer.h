@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,11 +20,16 @@
 class TDC;
 class TWindow;
 class TFrameWindow;
+class QKeyEvent;
 class QMenuBar;
 
 // Windows-1252 text to Qt and back.
 QString FromAnsi(const char* text, int count = -1);
 std::string ToAnsi(const QString& text);
+
+// The virtual key of a Qt key (a letter, a digit, F1 to F24, Escape, an arrow, Home, End);
+// false for a key that has none.
+bool VirtualKeyOf(const QKeyEvent& event, std::uint16_t& key);
 
 // The classic outer frame of a main window: caption, menu bar and borders. The client area
 // keeps the size it has inside such a frame, whatever the window manager draws.
@@ -79,6 +85,8 @@ class TClientWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TFramePeer& Peer;

@@ -1,5 +1,5 @@
-// Event tables: constant tables that map a message (a mouse message, or a command with its
-// id) to a member function of a window class. A window's Find searches its own table and
+// Event tables: constant tables that map a message (a mouse or key message, or a command with
+// its id) to a member function of a window class. A window's Find searches its own table and
 // then its base class's.
 #pragma once
 
@@ -11,8 +11,9 @@
 struct TMessage {
   uint Msg = 0;       // WM_COMMAND, WM_LBUTTONDOWN, ...
   uint Id = 0;        // the command or control id of WM_COMMAND
-  uint Modifiers = 0; // MK_ flags of a mouse message
+  uint Modifiers = 0; // MK_ flags of a mouse or key message
   TPoint Point;       // client point of a mouse message
+  uint Key = 0;       // virtual key of a key message
 };
 
 struct TEventInfo {
@@ -25,6 +26,7 @@ template <class T> struct TResponseTableEntry {
   uint Id;
   void (T::*Command)();
   void (T::*Mouse)(uint modifiers, const TPoint& point);
+  void (T::*Key)(uint key, uint modifiers) = nullptr;
 };
 
 template <class T> constexpr TResponseTableEntry<T> EvCommand(uint id, void (T::*handler)()) {
@@ -34,6 +36,11 @@ template <class T> constexpr TResponseTableEntry<T> EvCommand(uint id, void (T::
 template <class T>
 constexpr TResponseTableEntry<T> EvMouse(uint msg, void (T::*handler)(uint, const TPoint&)) {
   return {msg, 0, nullptr, handler};
+}
+
+template <class T>
+constexpr TResponseTableEntry<T> EvKey(uint msg, void (T::*handler)(uint, uint)) {
+  return {msg, 0, nullptr, nullptr, handler};
 }
 
 // Looks the message up in one class's table; on a match binds the handler to the object.
@@ -46,6 +53,9 @@ bool SearchEntries(T* self, const TResponseTableEntry<T> (&table)[N], TEventInfo
       if (entry.Id != m.Id) continue;
       auto handler = entry.Command;
       info.Handler = [self, handler] { (self->*handler)(); };
+    } else if (entry.Key) {
+      auto handler = entry.Key;
+      info.Handler = [self, handler, m] { (self->*handler)(m.Key, m.Modifiers); };
     } else {
       auto handler = entry.Mouse;
       info.Handler = [self, handler, m] { (self->*handler)(m.Modifiers, m.Point); };

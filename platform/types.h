@@ -69,8 +69,11 @@ struct HDC__;
 using HDC = HDC__*;
 
 // Messages and modifier keys of the event tables.
+constexpr uint WM_KEYDOWN = 0x0100;
 constexpr uint WM_COMMAND = 0x0111;
+constexpr uint WM_MOUSEMOVE = 0x0200;
 constexpr uint WM_LBUTTONDOWN = 0x0201;
+constexpr uint WM_LBUTTONUP = 0x0202;
 constexpr uint WM_LBUTTONDBLCLK = 0x0203;
 constexpr uint WM_RBUTTONDOWN = 0x0204;
 constexpr uint WM_RBUTTONDBLCLK = 0x0206;
@@ -79,6 +82,14 @@ constexpr uint MK_LBUTTON = 0x0001;
 constexpr uint MK_RBUTTON = 0x0002;
 constexpr uint MK_SHIFT = 0x0004;
 constexpr uint MK_CONTROL = 0x0008;
+
+// Virtual keys of key messages besides the letters ('A' to 'Z') and digits.
+constexpr uint VK_END = 0x23;
+constexpr uint VK_HOME = 0x24;
+constexpr uint VK_LEFT = 0x25;
+constexpr uint VK_UP = 0x26;
+constexpr uint VK_RIGHT = 0x27;
+constexpr uint VK_DOWN = 0x28;
 
 // Window styles.
 constexpr uint32 WS_OVERLAPPED = 0x00000000;

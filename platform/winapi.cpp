@@ -1,8 +1,10 @@
 #include "platform/winapi.h"
 
 #include "platform/help_viewer.h"
+#include "platform/qt_peer.h"
 #include "platform/window.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -42,6 +44,13 @@ bool SetWindowTextA(HWND hwnd, const char* text) {
   TWindow* window = TWindow::FromHandle(hwnd);
   if (!window) return false;
   window->SetWindowText(text);
+  return true;
+}
+
+bool SetClipboardText(HWND hwnd, const char* text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!TWindow::FromHandle(hwnd) || !clipboard) return false;
+  clipboard->setText(FromAnsi(text ? text : ""));
   return true;
 }
 

@@ -14,5 +14,7 @@ bool UpdateWindow(HWND hwnd);
 HWND SetFocus(HWND hwnd);
 // Sets a window's text, given in Windows-1252.
 bool SetWindowTextA(HWND hwnd, const char* text);
+// Puts the text, given in Windows-1252, on the clipboard as plain text for the window.
+bool SetClipboardText(HWND hwnd, const char* text);
 // Opens the help file in the help viewer; HELP_CONTENTS opens it at its contents page.
 bool WinHelpA(HWND hwnd, const char* helpFile, uint command, unsigned long data);

@@ -41,6 +41,12 @@ void ShowSlots(TEdit* const (&fields)[N], const TFieldBinding (&bindings)[N]) {
 
 } // namespace
 
+int ReadingSlotOfField(int controlId) {
+  for (const TFieldBinding& field : LargeFields)
+    if (field.ControlId == controlId) return field.Slot;
+  return -1;
+}
+
 TDlgB::TDlgB(TWindow* parent) : TDialog(parent, IDD_LARGE_PANEL) {
   MakeFields(this, Fields, LargeFields);
   Create();

@@ -4,6 +4,10 @@
 
 #include "platform/dialog.h"
 
+// The slot of ReadingTexts that a panel's reading field shows; -1 for a control that is not
+// a reading field.
+int ReadingSlotOfField(int controlId);
+
 class TDlgB : public TDialog {
  public:
   explicit TDlgB(TWindow* parent);

@@ -1,9 +1,12 @@
 // The mouse: left clicks place the cursor or the strip, right clicks step either by a pixel,
-// double clicks place the strip by its right index. Each handler repaints at once only the
-// bands whose picture changes.
+// double clicks place the strip by its right index, and moving with the left button held keeps
+// placing what the press placed. Each handler repaints at once only the bands whose picture
+// changes.
 #include "app/wndw.h"
 
 #include "platform/winapi.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -27,64 +30,127 @@ TRect IndexColumn(const TWndw& w, int x) {
   return TRect(x - 1, w.CursorTop, x + 1, w.CursorBottomTrig);
 }
 
+// Whether the strip's end, with its index line at x, reaches into the margin of the strip's
+// names beyond the columns of the index line. Clicks never bring it there; the keys do, and
+// then the margin is repainted with the strip.
+bool EndInNamesMargin(const TWndw& w, int x) {
+  return w.LeftIndexMode ? x < w.LeftMargin - 1 : x > w.RightEnd + 1;
+}
+
 } // namespace
 
-void TWndw::EvLButtonDown(uint, const TPoint& point) {
-  if (!InRange(*this, point)) return;
-  if (InStripBand(*this, point)) {
-    CursorOffset = point.x - LeftMargin;
-    InvalidateRect(CursorColumn(*this, CursorX), true);
-    InvalidateRect(CursorColumn(*this, LeftMargin + CursorOffset), true);
-    UpdateWindow();
-    return;
-  }
-  StripOffset = point.x - LeftMargin;
-  StripIndexX = point.x;
+void TWndw::PlaceCursor(int x) {
+  CursorOffset = x - LeftMargin;
+  InvalidateRect(CursorColumn(*this, CursorX), true);
+  InvalidateRect(CursorColumn(*this, LeftMargin + CursorOffset), true);
+  UpdateWindow();
+}
+
+void TWndw::PlaceStripByLeftIndex(int x) {
+  StripOffset = x - LeftMargin;
+  StripIndexX = x;
   InvalidateRect(StripBand(*this, LeftMargin, CursorX), true);
   InvalidateRect(StripBand(*this, CursorX + 1, GetSystemMetrics(SM_CXSCREEN)), true);
-  if (!LeftIndexMode) InvalidateRect(StripBand(*this, 0, LeftMargin), true);
+  if (!LeftIndexMode || EndInNamesMargin(*this, PrevStripIndexX))
+    InvalidateRect(StripBand(*this, 0, LeftMargin), true);
   InvalidateRect(IndexColumn(*this, PrevStripIndexX), true);
   InvalidateRect(IndexColumn(*this, StripIndexX), true);
   LeftIndexMode = true;
   UpdateWindow();
 }
 
-void TWndw::EvRButtonDown(uint, const TPoint& point) {
-  if (!InRange(*this, point)) return;
-  if (InStripBand(*this, point)) {
-    if (point.x < LeftMargin + CursorOffset)
-      CursorOffset -= 1;
-    else
-      CursorOffset += 1;
-    if (CursorOffset > RightEnd - LeftMargin) CursorOffset = RightEnd - LeftMargin;
-    InvalidateRect(CursorColumn(*this, CursorX), true);
-    InvalidateRect(CursorColumn(*this, LeftMargin + CursorOffset), true);
-    UpdateWindow();
-    return;
-  }
-  const int reference = LeftMargin + StripOffset + (LeftIndexMode ? 0 : ScaleLength);
-  const int step = point.x < reference ? -1 : 1;
-  StripOffset += step;
-  StripIndexX += step;
-  InvalidateRect(StripBand(*this, LeftMargin, CursorX), true);
-  InvalidateRect(StripBand(*this, CursorX + 1, RightEnd), true);
-  if (LeftIndexMode)
-    InvalidateRect(StripBand(*this, RightEnd, GetSystemMetrics(SM_CXSCREEN)), true);
-  else
-    InvalidateRect(StripBand(*this, 0, LeftMargin), true);
-  InvalidateRect(IndexColumn(*this, PrevStripIndexX), true);
-  InvalidateRect(IndexColumn(*this, StripIndexX), true);
-  UpdateWindow();
-}
-
-void TWndw::EvLButtonDblClk(uint, const TPoint& point) {
-  if (!InRange(*this, point) || InStripBand(*this, point)) return;
+void TWndw::PlaceStripByRightIndex(int x) {
   LeftIndexMode = false;
-  StripOffset = point.x - LeftMargin - ScaleLength;
-  StripIndexX = point.x;
+  StripOffset = x - LeftMargin - ScaleLength;
+  StripIndexX = x;
   InvalidateRect(StripBand(*this, 0, CursorX), true);
   InvalidateRect(StripBand(*this, CursorX + 1, GetSystemMetrics(SM_CXSCREEN)), true);
   InvalidateRect(IndexColumn(*this, PrevStripIndexX), true);
   InvalidateRect(IndexColumn(*this, StripIndexX), true);
   UpdateWindow();
+}
+
+// The hairline stays on the stock.
+void TWndw::StepCursor(int pixels) {
+  CursorOffset = std::clamp(CursorOffset + pixels, 0, RightEnd - LeftMargin);
+  InvalidateRect(CursorColumn(*this, CursorX), true);
+  InvalidateRect(CursorColumn(*this, LeftMargin + CursorOffset), true);
+  UpdateWindow();
+}
+
+// The strip keeps its index mode and is not held on the stock.
+void TWndw::StepStrip(int pixels) {
+  StripOffset += pixels;
+  StripIndexX += pixels;
+  InvalidateRect(StripBand(*this, LeftMargin, CursorX), true);
+  InvalidateRect(StripBand(*this, CursorX + 1, RightEnd), true);
+  // The margin away from the strip's names, and the names' margin where the strip's end lies in
+  // it before or after the step.
+  const TRect leftMargin = StripBand(*this, 0, LeftMargin);
+  const TRect rightMargin = StripBand(*this, RightEnd, GetSystemMetrics(SM_CXSCREEN));
+  InvalidateRect(LeftIndexMode ? rightMargin : leftMargin, true);
+  if (EndInNamesMargin(*this, PrevStripIndexX) || EndInNamesMargin(*this, StripIndexX))
+    InvalidateRect(LeftIndexMode ? leftMargin : rightMargin, true);
+  InvalidateRect(IndexColumn(*this, PrevStripIndexX), true);
+  InvalidateRect(IndexColumn(*this, StripIndexX), true);
+  UpdateWindow();
+}
+
+void TWndw::EvLButtonDown(uint, const TPoint& point) {
+  if (!InRange(*this, point)) {
+    Drag = TDrag::None;
+    return;
+  }
+  if (InStripBand(*this, point)) {
+    Drag = TDrag::Cursor;
+    PlaceCursor(point.x);
+    return;
+  }
+  Drag = TDrag::StripByLeftIndex;
+  PlaceStripByLeftIndex(point.x);
+}
+
+void TWndw::EvRButtonDown(uint, const TPoint& point) {
+  if (!InRange(*this, point)) return;
+  if (InStripBand(*this, point)) {
+    StepCursor(point.x < LeftMargin + CursorOffset ? -1 : 1);
+    return;
+  }
+  const int reference = LeftMargin + StripOffset + (LeftIndexMode ? 0 : ScaleLength);
+  StepStrip(point.x < reference ? -1 : 1);
+}
+
+void TWndw::EvLButtonDblClk(uint, const TPoint& point) {
+  if (!InRange(*this, point)) return;
+  if (InStripBand(*this, point)) {
+    // The first press placed the cursor here; holding the button on drags it on.
+    Drag = TDrag::Cursor;
+    return;
+  }
+  Drag = TDrag::StripByRightIndex;
+  PlaceStripByRightIndex(point.x);
+}
+
+// A move places the same thing as a press at the pointer's x would, held on the scales; the y
+// no longer matters. A move that changes nothing paints nothing.
+void TWndw::EvMouseMove(uint modKeys, const TPoint& point) {
+  if (!(modKeys & MK_LBUTTON)) Drag = TDrag::None;
+  const int x = std::clamp(point.x, LeftMargin, RightEnd);
+  switch (Drag) {
+  case TDrag::None:
+    break;
+  case TDrag::Cursor:
+    if (x - LeftMargin != CursorOffset) PlaceCursor(x);
+    break;
+  case TDrag::StripByLeftIndex:
+    if (x != StripIndexX || !LeftIndexMode) PlaceStripByLeftIndex(x);
+    break;
+  case TDrag::StripByRightIndex:
+    if (x != StripIndexX || LeftIndexMode) PlaceStripByRightIndex(x);
+    break;
+  }
+}
+
+void TWndw::EvLButtonUp(uint, const TPoint&) {
+  Drag = TDrag::None;
 }

@@ -54,6 +54,42 @@ TEST(ScriptTest, AnUnknownOrMalformedLineIsNamedByItsNumber) {
   }
 }
 
+TEST(ScriptTest, ADragTakesTwoPointsAndAtMostACountOfMoves) {
+  std::istringstream in("drag 20 30 400 35\ndrag -5 80 2000 80 300\nclipboard\n");
+  std::vector<TScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseScript(in, events, error)) << error;
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].What, TScriptEvent::Drag);
+  EXPECT_EQ(std::vector<int>({events[0].X, events[0].Y, events[0].ToX, events[0].ToY}),
+            std::vector<int>({20, 30, 400, 35}));
+  EXPECT_EQ(events[0].Steps, 10) << "ten moves unless said";
+  EXPECT_EQ(events[1].X, -5);
+  EXPECT_EQ(events[1].Steps, 300);
+  EXPECT_EQ(events[2].What, TScriptEvent::Clipboard);
+  for (const char* bad : {"drag 1 2 3\n", "drag 1 2 3 4 0\n", "drag 1 2 3 4 5 6\n",
+                          "drag 1 2 3 4 100001\n", "drag a 2 3 4\n", "clipboard now\n"}) {
+    std::istringstream line(bad);
+    EXPECT_FALSE(ParseScript(line, events, error)) << bad;
+    EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+  }
+}
+
+TEST(DriverTest, ADragMovesInEvenStepsToItsEndAndKeysTakeTheUsersPath) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  // Two moves from 100 to 301 stop at 201 and 301; the release at 301 places nothing more.
+  const TScriptRun drag = RunScript(path, "drag 100 30 301 300 2\ndrag 20 80 40 80 1\n"
+                                          "key Shift+Right\nkey Ctrl+Shift+Left\nkey End\n"
+                                          "key Left\n");
+  ASSERT_EQ(drag.ExitCode, 0) << drag.Errors;
+  EXPECT_EQ(Fact(drag.Output, "StripOffset"), "271");
+  EXPECT_EQ(Fact(drag.Output, "CursorOffset"), "983");
+  const TScriptRun unknown = RunScript(path, "key Left\nkey Wobble\n");
+  EXPECT_EQ(unknown.ExitCode, 2);
+  EXPECT_NE(unknown.Errors.find("line 2"), std::string::npos) << unknown.Errors;
+}
+
 TEST(DriverTest, ABadScriptStopsWithStatusTwoBeforeAnythingRuns) {
   QTemporaryDir dir;
   const TScriptRun run = RunScript(dir.path().toStdString(), "key Ctrl+X\nwobble\n");
@@ -143,6 +179,37 @@ TEST(DriverTest, TheScreenSizeSetsTheRuleAndThePicture) {
   }
 }
 
+TEST(DriverTest, CropRowsStandOneUnderTheOtherTheirRegionsSideBySide) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  const std::string whole = path + "/whole.png", cut = path + "/cut.png";
+  const std::string script = "left 316 30\nleft 492 80\n";
+  ASSERT_EQ(RunScript(path, script, {"--png", whole}).ExitCode, 0);
+  const TScriptRun run = RunScript(
+      path, script, {"--png", cut, "--crop", "20x10+0+40,30x12+300+100", "--crop", "40x5+6+230"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  const QImage full = QImage(QString::fromStdString(whole)).convertToFormat(QImage::Format_RGB32);
+  const QImage picture = QImage(QString::fromStdString(cut)).convertToFormat(QImage::Format_RGB32);
+  // Rows 12 and 5 high with a gap of 8; regions 20 and 30 wide with a seam of 3; each row
+  // centred in the widest.
+  ASSERT_EQ(picture.size(), QSize(53, 25));
+  EXPECT_EQ(picture.copy(0, 0, 20, 10), full.copy(0, 40, 20, 10));
+  EXPECT_EQ(picture.copy(23, 0, 30, 12), full.copy(300, 100, 30, 12));
+  EXPECT_EQ(picture.copy(6, 20, 40, 5), full.copy(6, 230, 40, 5));
+  EXPECT_EQ(picture.pixel(21, 5), qRgb(255, 255, 255)) << "the seam";
+  // At a device pixel ratio the regions, in client pixels, cover the same part of the rule.
+  ASSERT_EQ(RunScript(path, script, {"--png", whole, "--scale", "2"}).ExitCode, 0);
+  ASSERT_EQ(
+      RunScript(path, script, {"--png", cut, "--scale", "2", "--crop", "30x12+300+100"}).ExitCode,
+      0);
+  const QImage fullAt2 =
+      QImage(QString::fromStdString(whole)).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(QImage(QString::fromStdString(cut)).convertToFormat(QImage::Format_RGB32),
+            fullAt2.copy(600, 200, 60, 24));
+  for (const char* bad : {"20x10", "20x10+0", "0x10+0+0", "20x10+0+0,", "20x10+-1+0"})
+    EXPECT_EQ(RunScript(path, "", {"--crop", bad}).ExitCode, 2) << bad;
+}
+
 // --scale sets the screen's device pixel ratio: the rule keeps its logical geometry and the
 // pictures are in device pixels; a ratio of 1 is the default picture.
 TEST(DriverTest, TheScaleSetsTheDevicePixelsOfThePicture) {
@@ -194,7 +261,7 @@ TEST(DriverTest, HelpPrintsTheUsageWithEveryEventWord) {
     ParseScript(script, parsed, error);
     EXPECT_EQ(error.find("unknown event"), std::string::npos) << word;
   }
-  EXPECT_EQ(words, 9);
+  EXPECT_EQ(words, 11);
   EXPECT_EQ(Fact(run.Output, "StripOffset"), "<missing>") << "nothing runs";
 }
 

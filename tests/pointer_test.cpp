@@ -1,5 +1,6 @@
-// The mouse handlers: which clicks move the strip or the cursor and where to, which bands each
-// click repaints, and that the narrow repaints leave the screen exactly as a full repaint would.
+// The mouse and the keys: which clicks, drags and keys move the strip or the cursor and where
+// to, which bands each repaints, and that the narrow repaints leave the screen exactly as a full
+// repaint would.
 #include "platform/qt_peer.h"
 #include "resources/resource_ids.h"
 #include "support/files.h"
@@ -11,11 +12,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -34,12 +38,16 @@ constexpr int Screen = 1024;
 // ---------------------------------------------------------------------------------------------
 // An independent model of the handlers: where strip and cursor stand after a run of clicks.
 
-enum class TEventKind { Left, Right, Double, Circles };
+enum class TEventKind { Left, Right, Double, Circles, Drag, Key };
 
 struct TEvent {
   TEventKind Kind;
   int x = 0;
   int y = 0;
+  int toX = 0; // the end of a drag and its count of moves
+  int toY = 0;
+  int steps = 0;
+  const char* key = ""; // the keys pressed, as the driver names them
 };
 
 std::string ScriptLine(const TEvent& e) {
@@ -52,6 +60,11 @@ std::string ScriptLine(const TEvent& e) {
     return "double " + std::to_string(e.x) + " " + std::to_string(e.y);
   case TEventKind::Circles:
     return "menu Circles";
+  case TEventKind::Drag:
+    return "drag " + std::to_string(e.x) + " " + std::to_string(e.y) + " " + std::to_string(e.toX) +
+           " " + std::to_string(e.toY) + " " + std::to_string(e.steps);
+  case TEventKind::Key:
+    return std::string("key ") + e.key;
   }
   return {};
 }
@@ -114,6 +127,31 @@ struct TRuleModel {
     ByLeftIndex = false;
     Strip = x - 20 - Length;
   }
+  // A press, then each move places what the press placed at the move's x, held on the stock.
+  void Drag(const TEvent& e) {
+    Press(e.x, e.y);
+    if (!Reaches(e.x) || OnPanel(e.x, e.y)) return;
+    for (int i = 1; i <= e.steps; ++i) {
+      const int moved = e.x + int(std::lround(double(e.toX - e.x) * i / e.steps));
+      const int x = std::clamp(moved, 20, Right);
+      if (OnCursor(e.y))
+        Cursor = x - 20;
+      else
+        Strip = x - 20;
+    }
+  }
+  void Key(const std::string& keys) {
+    const std::pair<const char*, int> cursorSteps[] = {
+        {"Left", -1}, {"Right", 1}, {"Shift+Left", -10}, {"Shift+Right", 10}};
+    const std::pair<const char*, int> stripSteps[] = {
+        {"Ctrl+Left", -1}, {"Ctrl+Right", 1}, {"Ctrl+Shift+Left", -10}, {"Ctrl+Shift+Right", 10}};
+    for (const auto& [name, step] : cursorSteps)
+      if (keys == name) Cursor = std::clamp(Cursor + step, 0, Length);
+    for (const auto& [name, step] : stripSteps)
+      if (keys == name) Strip += step;
+    if (keys == "Home") Cursor = 0;
+    if (keys == "End") Cursor = Length;
+  }
   void Apply(const TEvent& e) {
     switch (e.Kind) {
     case TEventKind::Left:
@@ -127,6 +165,12 @@ struct TRuleModel {
       break;
     case TEventKind::Circles:
       Trig = !Trig;
+      break;
+    case TEventKind::Drag:
+      Drag(e);
+      break;
+    case TEventKind::Key:
+      Key(e.key);
       break;
     }
   }
@@ -186,6 +230,43 @@ class TClickSource {
   std::mt19937 Random;
   int Width;
   TEvent Last{TEventKind::Left};
+};
+
+// Clicks as above, mixed with drags that start near the line they move or anywhere and end
+// anywhere, margins and beyond included, and with the rule's keys and some that are not.
+class TInputSource {
+ public:
+  TInputSource(std::uint32_t seed, int screenWidth)
+      : Clicks(seed, screenWidth), Random(seed + 1), Width(screenWidth) {}
+
+  TEvent Next(const TRuleModel& rule) {
+    const int kind = Pick(100);
+    if (kind < 20) {
+      TEvent drag = Clicks.Next(rule);
+      if (drag.Kind == TEventKind::Circles) return drag;
+      drag.Kind = TEventKind::Drag;
+      drag.toX = Between(-40, Width + 40);
+      drag.toY = Between(0, 300);
+      drag.steps = Between(1, 30);
+      return drag;
+    }
+    if (kind < 45) {
+      static const char* const keys[] = {
+          "Left",       "Right",           "Shift+Left",       "Shift+Right", "Ctrl+Left",
+          "Ctrl+Right", "Ctrl+Shift+Left", "Ctrl+Shift+Right", "Home",        "End",
+          "Up",         "Alt+Left",        "Ctrl+C",           "Shift+Home"};
+      return {TEventKind::Key, 0, 0, 0, 0, 0, keys[Pick(int(std::size(keys)))]};
+    }
+    return Clicks.Next(rule);
+  }
+
+ private:
+  int Pick(int n) { return int(Random() % std::uint32_t(n)); }
+  int Between(int lo, int hi) { return lo + Pick(hi - lo + 1); }
+
+  TClickSource Clicks;
+  std::mt19937 Random;
+  int Width;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -319,6 +400,23 @@ void Click(TWndw& w, Qt::MouseButton button, int x, int y) {
   SendMouse(w, QEvent::MouseButtonRelease, button, x, y);
 }
 
+// A move of the pointer with the left button held.
+void MoveHeld(TWndw& w, int x, int y) {
+  QWidget* client = w.GetPeer()->ClientWidget();
+  const QPoint pos(x, y);
+  QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(client->mapToGlobal(pos)),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(client, &event);
+}
+
+void PressKey(TWndw& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* client = w.GetPeer()->ClientWidget();
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, QString());
+  QApplication::sendEvent(client, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString());
+  QApplication::sendEvent(client, &release);
+}
+
 void DoubleClick(TWndw& w, int x, int y) {
   Click(w, Qt::LeftButton, x, y);
   SendMouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton, x, y);
@@ -329,6 +427,67 @@ void ChooseCircles(TWndw& w) {
   for (QAction* action : FramePeerOf(&w)->MenuBar()->actions())
     if (action->text() == QStringLiteral("&Circles")) action->trigger();
   QApplication::processEvents();
+}
+
+// An event of a random run, through the client widget and the menu as a user gives it.
+void Deliver(TWndw& w, const TEvent& e) {
+  switch (e.Kind) {
+  case TEventKind::Left:
+    Click(w, Qt::LeftButton, e.x, e.y);
+    break;
+  case TEventKind::Right:
+    Click(w, Qt::RightButton, e.x, e.y);
+    break;
+  case TEventKind::Double:
+    DoubleClick(w, e.x, e.y);
+    break;
+  case TEventKind::Circles:
+    ChooseCircles(w);
+    break;
+  case TEventKind::Drag:
+    SendMouse(w, QEvent::MouseButtonPress, Qt::LeftButton, e.x, e.y);
+    for (int i = 1; i <= e.steps; ++i)
+      MoveHeld(w, e.x + int(std::lround(double(e.toX - e.x) * i / e.steps)),
+               e.y + int(std::lround(double(e.toY - e.y) * i / e.steps)));
+    SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, e.toX, e.toY);
+    break;
+  case TEventKind::Key: {
+    const QKeyCombination keys = QKeySequence::fromString(QString::fromLatin1(e.key))[0];
+    PressKey(w, keys.key(), keys.keyboardModifiers());
+    break;
+  }
+  }
+}
+
+// Runs the script through the headless driver on a screen `width` pixels wide: the fields it
+// reports must be the model's, and its picture of the screen a full repaint's.
+void ExpectTheDriverEndsAsTheModel(const std::string& path, int width, const char* height,
+                                   const std::string& script, const TRuleModel& expect) {
+  const std::string shownPng = path + "/shown.png", freshPng = path + "/fresh.png";
+  const TScriptRun run = RunScript(path, script,
+                                   {"--screen", std::to_string(width) + "x" + height, "--png",
+                                    shownPng, "--fresh-png", freshPng});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  const std::pair<const char*, int> facts[] = {
+      {"StripOffset", expect.Strip},      {"CursorOffset", expect.Cursor},
+      {"StripIndexX", expect.Index()},    {"LeftIndexMode", expect.ByLeftIndex ? 1 : 0},
+      {"CursorX", expect.Hairline()},     {"PrevStripIndexX", expect.Index()},
+      {"TrigShown", expect.Trig ? 1 : 0}, {"ScaleLength", width - 40},
+      {"RightEnd", width - 20},
+  };
+  for (const auto& [name, value] : facts)
+    EXPECT_EQ(Fact(run.Output, name), std::to_string(value)) << name;
+  const QImage shown(QString::fromStdString(shownPng));
+  const QImage fresh(QString::fromStdString(freshPng));
+  ASSERT_FALSE(shown.isNull());
+  ASSERT_EQ(shown.size(), fresh.size());
+  EXPECT_EQ(
+      Difference(
+          shown.width(), shown.height(),
+          [&](int x, int y) {
+            return std::pair{std::uint32_t(shown.pixel(x, y)), std::uint32_t(fresh.pixel(x, y))};
+          }),
+      std::nullopt);
 }
 
 class PointerTest : public ::testing::Test {
@@ -609,20 +768,7 @@ TEST_F(PointerTest, AfterEveryEventOfARandomRunTheScreenEqualsAFullRepaint) {
     const TEvent e = source.Next(rule);
     events.push_back(e);
     rule.Apply(e);
-    switch (e.Kind) {
-    case TEventKind::Left:
-      Click(*w, Qt::LeftButton, e.x, e.y);
-      break;
-    case TEventKind::Right:
-      Click(*w, Qt::RightButton, e.x, e.y);
-      break;
-    case TEventKind::Double:
-      DoubleClick(*w, e.x, e.y);
-      break;
-    case TEventKind::Circles:
-      ChooseCircles(*w);
-      break;
-    }
+    Deliver(*w, e);
     sawLeft |= rule.ByLeftIndex;
     sawRight |= !rule.ByLeftIndex;
     sawHidden |= !rule.Trig;
@@ -645,7 +791,6 @@ TEST_F(PointerTest, AfterEveryEventOfARandomRunTheScreenEqualsAFullRepaint) {
 TEST_F(PointerTest, RandomRunsThroughTheDriverEndAsAFullRepaintAndAsTheModelSays) {
   QTemporaryDir dir;
   const std::string path = dir.path().toStdString();
-  const std::string shownPng = path + "/shown.png", freshPng = path + "/fresh.png";
   for (int width : {640, 1024, 1600}) {
     bool sawLeft = false, sawRight = false, sawHidden = false;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
@@ -667,33 +812,439 @@ TEST_F(PointerTest, RandomRunsThroughTheDriverEndAsAFullRepaintAndAsTheModelSays
         const std::string script = Script(events, count);
         SCOPED_TRACE("screen " + std::to_string(width) + " wide, " + std::to_string(count) +
                      " events:\n" + script);
-        const TScriptRun run = RunScript(path, script,
-                                         {"--screen", std::to_string(width) + "x768", "--png",
-                                          shownPng, "--fresh-png", freshPng});
-        ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-        const std::pair<const char*, int> facts[] = {
-            {"StripOffset", expect.Strip},      {"CursorOffset", expect.Cursor},
-            {"StripIndexX", expect.Index()},    {"LeftIndexMode", expect.ByLeftIndex ? 1 : 0},
-            {"CursorX", expect.Hairline()},     {"PrevStripIndexX", expect.Index()},
-            {"TrigShown", expect.Trig ? 1 : 0}, {"ScaleLength", width - 40},
-            {"RightEnd", width - 20},
-        };
-        for (const auto& [name, value] : facts)
-          EXPECT_EQ(Fact(run.Output, name), std::to_string(value)) << name;
-        const QImage shown(QString::fromStdString(shownPng));
-        const QImage fresh(QString::fromStdString(freshPng));
-        ASSERT_FALSE(shown.isNull());
-        ASSERT_EQ(shown.size(), fresh.size());
-        EXPECT_EQ(Difference(shown.width(), shown.height(),
-                             [&](int x, int y) {
-                               return std::pair{std::uint32_t(shown.pixel(x, y)),
-                                                std::uint32_t(fresh.pixel(x, y))};
-                             }),
-                  std::nullopt);
+        ExpectTheDriverEndsAsTheModel(path, width, "768", script, expect);
       }
     }
     EXPECT_TRUE(sawLeft && sawRight && sawHidden)
         << "the runs on the screen " << width << " wide reach both modes and both views";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drags: a press, moves with the left button held, a release.
+
+// A drag as a run of presses: a twin window, given the same start, receives for every move that
+// changes something the press of the drag's kind at the move's x, clamped to the scales.
+struct TPressRun {
+  TWndw& Twin;
+  THandler Kind; // LButtonDown (cursor or strip by its left index) or LButtonDblClk
+  int y;         // a y of the press's band
+  // Whether a press at x would find the thing already standing there.
+  bool StandsAt(int x) const {
+    const bool onCursor = TRuleModel::OnCursor(y) && Kind == L;
+    if (onCursor) return Twin.LeftMargin + Twin.CursorOffset == x;
+    return Twin.StripIndexX == x && Twin.LeftIndexMode == (Kind == L);
+  }
+};
+
+struct TDragCase {
+  const char* What;
+  TRuleState Before;
+  bool TrigShown;
+  bool Double; // the press is the second press of a double click
+  int x, y;    // the press
+  std::vector<TPoint> Moves;
+  TRuleState After; // after the last move and the release
+  int MovesThatPaint;
+};
+
+TEST_F(PointerTest, ADragIsARunOfPressesAtTheMovesX) {
+  const std::vector<TDragCase> cases = {
+      {"cursor to the right and past the right end",
+       Apart,
+       Shown,
+       false,
+       300,
+       80,
+       {{400, 80}, {700, 60}, {1010, 80}, {1100, 90}, {1020, 80}},
+       {100, 120, true, 984},
+       3},
+      {"cursor back and forth past the left end, y anywhere",
+       Apart,
+       Shown,
+       false,
+       500,
+       100,
+       {{499, 100}, {500, 300}, {100, 10}, {10, 80}, {-40, 80}, {21, 200}, {20, 80}},
+       {100, 120, true, 0},
+       6},
+      {"cursor with the circles hidden",
+       ByRight,
+       Hidden,
+       false,
+       320,
+       46,
+       {{330, 46}, {331, 123}, {329, 46}},
+       {-10, 994, false, 309},
+       3},
+      {"strip by its left index across both margins",
+       Apart,
+       Shown,
+       false,
+       200,
+       30,
+       {{250, 30}, {600, 200}, {1020, 30}, {1004, 30}, {0, 30}, {300, 80}},
+       {280, 300, true, 300},
+       5},
+      {"strip from right-index mode returns to the left index",
+       ByRight,
+       Shown,
+       false,
+       500,
+       140,
+       {{501, 140}, {499, 140}, {498, 140}},
+       {478, 498, true, 300},
+       3},
+      {"strip over the hairline",
+       Apart,
+       Shown,
+       false,
+       310,
+       30,
+       {{320, 30}, {330, 30}, {320, 30}},
+       {300, 320, true, 300},
+       3},
+      {"after a double click the right index follows",
+       Apart,
+       Shown,
+       true,
+       700,
+       30,
+       {{800, 30}, {1030, 30}, {-5, 250}, {650, 80}},
+       {-354, 650, false, 300},
+       4},
+      {"after a double click in the band the cursor follows",
+       Apart,
+       Shown,
+       true,
+       700,
+       80,
+       {{710, 80}, {600, 30}},
+       {100, 120, true, 580},
+       2},
+      {"moves to where the thing stands paint nothing",
+       Apart,
+       Shown,
+       false,
+       300,
+       30,
+       {{300, 30}, {300, 200}, {10, 30}, {19, 30}, {20, 30}},
+       {0, 20, true, 300},
+       1},
+      {"a press in the margin drags nothing",
+       Apart,
+       Shown,
+       false,
+       10,
+       30,
+       {{300, 30}, {600, 80}},
+       Apart,
+       0},
+  };
+  for (const TDragCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = WindowAt(c.Before, c.TrigShown);
+    auto twin = WindowAt(c.Before, c.TrigShown);
+    TFramePeer* frame = FramePeerOf(w.get());
+    TFramePeer* twinFrame = FramePeerOf(twin.get());
+    // The press, and the twin's same press.
+    if (c.Double) {
+      DoubleClick(*twin, c.x, c.y);
+      Click(*w, Qt::LeftButton, c.x, c.y);
+      SendMouse(*w, QEvent::MouseButtonDblClick, Qt::LeftButton, c.x, c.y);
+    } else {
+      Click(*twin, Qt::LeftButton, c.x, c.y);
+      SendMouse(*w, QEvent::MouseButtonPress, Qt::LeftButton, c.x, c.y);
+    }
+    ASSERT_EQ(StateOf(*w), StateOf(*twin));
+    const bool inRange = Margin <= c.x && c.x <= End;
+    const bool onStrip = !TRuleModel::OnCursor(c.y);
+    TPressRun run{*twin, c.Double && onStrip ? D : L, c.y};
+    int painting = 0;
+    for (const TPoint& move : c.Moves) {
+      SCOPED_TRACE("move to " + std::to_string(move.x) + ", " + std::to_string(move.y));
+      const int x = std::clamp(move.x, Margin, End);
+      std::vector<std::pair<TRect, bool>> log, twinLog;
+      frame->InvalidationLog = &log;
+      twinFrame->InvalidationLog = &twinLog;
+      const int paints = frame->PaintCount(), twinPaints = twinFrame->PaintCount();
+      MoveHeld(*w, move.x, move.y);
+      if (inRange && !run.StandsAt(x)) Call(*twin, run.Kind, x, c.y);
+      frame->InvalidationLog = twinFrame->InvalidationLog = nullptr;
+      EXPECT_EQ(StateOf(*w), StateOf(*twin));
+      EXPECT_EQ(Recorded(log), Recorded(twinLog));
+      EXPECT_EQ(frame->PaintCount() - paints, twinFrame->PaintCount() - twinPaints);
+      painting += frame->PaintCount() - paints;
+      EXPECT_TRUE(frame->GetUpdateRegion().IsEmpty()) << "painted before the move returned";
+      EXPECT_TRUE(KeepsItsInvariants(*w));
+    }
+    SendMouse(*w, QEvent::MouseButtonRelease, Qt::LeftButton, c.Moves.back().x, c.Moves.back().y);
+    EXPECT_EQ(StateOf(*w), c.After);
+    EXPECT_EQ(painting, c.MovesThatPaint);
+    EXPECT_EQ(StalePixels(*w), std::nullopt);
+    // After the release a move places nothing, whatever buttons it claims.
+    const int paints = frame->PaintCount();
+    MoveHeld(*w, 600, c.y);
+    EXPECT_EQ(StateOf(*w), c.After);
+    EXPECT_EQ(frame->PaintCount(), paints);
+  }
+}
+
+// The rectangles of single moves, written out: a drag repaints what the press of its kind does.
+TEST_F(PointerTest, EachMoveOfADragRepaintsThePressesBands) {
+  struct TMoveCase {
+    const char* What;
+    TRuleState Before;
+    bool Double;
+    int x, y, toX;
+    TRuleState After;
+    std::vector<TInvalidation> Invalidated;
+  };
+  const TMoveCase cases[] = {
+      {"cursor", Apart, false, 320, 80, 400, {100, 120, true, 380}, {Hair(320), Hair(400)}},
+      {"cursor clamped at the right end",
+       Apart,
+       false,
+       1000,
+       80,
+       2000,
+       {100, 120, true, 984},
+       {Hair(1000), Hair(1004)}},
+      {"strip by its left index",
+       Apart,
+       false,
+       120,
+       30,
+       140,
+       {120, 140, true, 300},
+       {Band(20, 320), Band(321, Screen), Index(120), Index(140)}},
+      {"strip by its right index",
+       Apart,
+       true,
+       700,
+       30,
+       690,
+       {-314, 690, false, 300},
+       {Band(0, 320), Band(321, Screen), Index(700), Index(690)}},
+  };
+  for (const TMoveCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = WindowAt(c.Before);
+    TFramePeer* frame = FramePeerOf(w.get());
+    SendMouse(*w, QEvent::MouseButtonPress, Qt::LeftButton, c.x, c.y);
+    if (c.Double) {
+      SendMouse(*w, QEvent::MouseButtonRelease, Qt::LeftButton, c.x, c.y);
+      SendMouse(*w, QEvent::MouseButtonDblClick, Qt::LeftButton, c.x, c.y);
+    }
+    std::vector<std::pair<TRect, bool>> log;
+    frame->InvalidationLog = &log;
+    MoveHeld(*w, c.toX, c.y);
+    frame->InvalidationLog = nullptr;
+    EXPECT_EQ(StateOf(*w), c.After);
+    EXPECT_EQ(Recorded(log), c.Invalidated);
+    EXPECT_EQ(StalePixels(*w), std::nullopt);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys on the main window.
+
+constexpr Qt::KeyboardModifiers None = Qt::NoModifier, Shift = Qt::ShiftModifier,
+                                Ctrl = Qt::ControlModifier,
+                                CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+struct TKeyCase {
+  const char* What;
+  TRuleState Before;
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+  TRuleState After;
+  std::vector<TInvalidation> Invalidated; // empty: the key does nothing and paints nothing
+};
+
+template <class... TRects>
+TKeyCase KeyRow(const char* what, TRuleState before, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                TRuleState after, TRects... invalidated) {
+  return {what, before, key, modifiers, after, {invalidated...}};
+}
+
+TEST_F(PointerTest, ArrowKeysStepAsRightClicksAndHomeAndEndPlaceTheCursor) {
+  constexpr Qt::Key Left = Qt::Key_Left, Right = Qt::Key_Right;
+  const TKeyCase cases[] = {
+      // The cursor, by one pixel or with Shift by ten, held on the stock.
+      KeyRow("Left", Apart, Left, None, {100, 120, true, 299}, Hair(320), Hair(319)),
+      KeyRow("Right", Apart, Right, None, {100, 120, true, 301}, Hair(320), Hair(321)),
+      KeyRow("Shift+Left", Apart, Left, Shift, {100, 120, true, 290}, Hair(320), Hair(310)),
+      KeyRow("Shift+Right", Apart, Right, Shift, {100, 120, true, 310}, Hair(320), Hair(330)),
+      KeyRow("Left at the left end", CursorAtStart, Left, None, CursorAtStart, Hair(20), Hair(20)),
+      KeyRow("Shift+Left near the left end", {100, 120, true, 4}, Left, Shift, CursorAtStart,
+             Hair(24), Hair(20)),
+      KeyRow("Right at the right end", CursorAtEnd, Right, None, CursorAtEnd, Hair(1004),
+             Hair(1004)),
+      KeyRow("Shift+Right near the right end", {100, 120, true, 978}, Right, Shift, CursorAtEnd,
+             Hair(998), Hair(1004)),
+      KeyRow("Home", Apart, Qt::Key_Home, None, {100, 120, true, 0}, Hair(320), Hair(20)),
+      KeyRow("End", Apart, Qt::Key_End, None, {100, 120, true, 984}, Hair(320), Hair(1004)),
+      KeyRow("End from right-index mode", ByRight, Qt::Key_End, None, {-10, 994, false, 984},
+             Hair(320), Hair(1004)),
+
+      // The strip, in its index mode, not held on the stock.
+      KeyRow("Ctrl+Left", Apart, Left, Ctrl, {99, 119, true, 300}, Band(20, 320), Band(321, End),
+             Band(End, Screen), Index(120), Index(119)),
+      KeyRow("Ctrl+Right", Apart, Right, Ctrl, {101, 121, true, 300}, Band(20, 320), Band(321, End),
+             Band(End, Screen), Index(120), Index(121)),
+      KeyRow("Ctrl+Shift+Left", Apart, Left, CtrlShift, {90, 110, true, 300}, Band(20, 320),
+             Band(321, End), Band(End, Screen), Index(120), Index(110)),
+      KeyRow("Ctrl+Shift+Right", Apart, Right, CtrlShift, {110, 130, true, 300}, Band(20, 320),
+             Band(321, End), Band(End, Screen), Index(120), Index(130)),
+      KeyRow("Ctrl+Right by the right index", ByRight, Right, Ctrl, {-9, 995, false, 300},
+             Band(20, 320), Band(321, End), Band(0, 20), Index(994), Index(995)),
+      KeyRow("Ctrl+Shift+Left by the right index", ByRight, Left, CtrlShift, {-20, 984, false, 300},
+             Band(20, 320), Band(321, End), Band(0, 20), Index(994), Index(984)),
+
+      // Keys carry the strip's end into the margin of its names, which is then repainted too.
+      KeyRow("Ctrl+Shift+Left past the left end", NearLeft, Left, CtrlShift, {-5, 15, true, 300},
+             Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(25), Index(15)),
+      KeyRow("Ctrl+Left into the left end's index column", {0, 20, true, 300}, Left, Ctrl,
+             {-1, 19, true, 300}, Band(20, 320), Band(321, End), Band(End, Screen), Index(20),
+             Index(19)),
+      KeyRow("Ctrl+Left past it", {-1, 19, true, 300}, Left, Ctrl, {-2, 18, true, 300},
+             Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(19), Index(18)),
+      KeyRow("Ctrl+Shift+Right past the right end", RightAtEnd, Right, CtrlShift,
+             {10, 1014, false, 300}, Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen),
+             Index(1004), Index(1014)),
+      KeyRow("Ctrl+Right into the right end's index column", {0, 1004, false, 300}, Right, Ctrl,
+             {1, 1005, false, 300}, Band(20, 320), Band(321, End), Band(0, 20), Index(1004),
+             Index(1005)),
+      KeyRow("Ctrl+Right past it", {1, 1005, false, 300}, Right, Ctrl, {2, 1006, false, 300},
+             Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen), Index(1005),
+             Index(1006)),
+
+      // Keys that are not the rule's.
+      KeyRow("Up", Apart, Qt::Key_Up, None, Apart),
+      KeyRow("Alt+Left", Apart, Left, Qt::AltModifier, Apart),
+      KeyRow("Shift+Home", Apart, Qt::Key_Home, Shift, Apart),
+      KeyRow("Ctrl+End", Apart, Qt::Key_End, Ctrl, Apart),
+      KeyRow("C", Apart, Qt::Key_C, None, Apart),
+  };
+  for (const TKeyCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = WindowAt(c.Before);
+    TFramePeer* frame = FramePeerOf(w.get());
+    const int paints = frame->PaintCount();
+    std::vector<std::pair<TRect, bool>> log;
+    frame->InvalidationLog = &log;
+    PressKey(*w, c.Key, c.Modifiers);
+    frame->InvalidationLog = nullptr;
+    EXPECT_EQ(StateOf(*w), c.After);
+    EXPECT_EQ(Recorded(log), c.Invalidated);
+    EXPECT_EQ(frame->PaintCount() - paints, c.Invalidated.empty() ? 0 : 1);
+    EXPECT_TRUE(frame->GetUpdateRegion().IsEmpty()) << "painted before the key returned";
+    EXPECT_TRUE(KeepsItsInvariants(*w));
+    EXPECT_EQ(StalePixels(*w), std::nullopt);
+  }
+}
+
+// Where keys left the strip's end in its names' margin, the clicks that move the strip repaint
+// that margin too; elsewhere they repaint what they always do.
+TEST_F(PointerTest, ClicksRepaintTheNamesMarginWhereKeysLeftTheStrip) {
+  constexpr TRuleState LeftPastStart{-30, -10, true, 300};
+  constexpr TRuleState RightPastEnd{30, 1034, false, 300};
+  const THandlerCase cases[] = {
+      Row("right click by the left index", LeftPastStart, Shown, R, 500, 30, {-29, -9, true, 300},
+          Paints, Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(-10),
+          Index(-9)),
+      Row("left click from there", LeftPastStart, Shown, L, 500, 30, {480, 500, true, 300}, Paints,
+          Band(20, 320), Band(321, Screen), Band(0, 20), Index(-10), Index(500)),
+      Row("right click by the right index", RightPastEnd, Shown, R, 500, 30, {29, 1033, false, 300},
+          Paints, Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen), Index(1034),
+          Index(1033)),
+  };
+  for (const THandlerCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = WindowAt(c.Before, c.TrigShown);
+    TFramePeer* frame = FramePeerOf(w.get());
+    std::vector<std::pair<TRect, bool>> log;
+    frame->InvalidationLog = &log;
+    Call(*w, c.Handler, c.x, c.y);
+    frame->InvalidationLog = nullptr;
+    EXPECT_EQ(StateOf(*w), c.After);
+    EXPECT_EQ(Recorded(log), c.Invalidated);
+    EXPECT_EQ(StalePixels(*w), std::nullopt);
+  }
+}
+
+TEST_F(PointerTest, TheAcceleratorsKeepTheirMeaningBesideTheRulesKeys) {
+  auto w = WindowAt(Apart);
+  CloseReferenceWindows();
+  PressKey(*w, Qt::Key_L, Shift);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenLegends(), 1) << "Shift+L opens the Legend";
+  EXPECT_EQ(StateOf(*w), Apart) << "and moves nothing";
+
+  // Ctrl+X still ends the program, with the settings written once, after keys moved the rule.
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  const TScriptRun run = RunScript(path, "key Right\nkey Ctrl+Right\nkey Ctrl+X\nkey Left\n");
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(ReadBytes(path + "/norix.cfg").size(), 23u);
+  EXPECT_EQ(Fact(run.Output, "CursorOffset"), "1") << "the key after Exit does not run";
+  EXPECT_EQ(Fact(run.Output, "StripOffset"), "1");
+}
+
+// Clicks, drags and keys one by one through the client widget, looked at after every event:
+// the fields against the model, the screen against a full repaint.
+TEST_F(PointerTest, AfterEveryClickDragAndKeyOfARandomRunTheScreenEqualsAFullRepaint) {
+  auto w = MakeShownRuleWindow();
+  TFramePeer* frame = FramePeerOf(w.get());
+  TRuleModel rule(w->Attr.W);
+  TInputSource source(20261222u, w->Attr.W);
+  std::vector<TEvent> events;
+  bool sawDrag = false, sawKey = false;
+  for (int i = 0; i < 600; ++i) {
+    const TEvent e = source.Next(rule);
+    events.push_back(e);
+    rule.Apply(e);
+    Deliver(*w, e);
+    sawDrag |= e.Kind == TEventKind::Drag;
+    sawKey |= e.Kind == TEventKind::Key;
+    auto trace = [&] {
+      return "after event " + std::to_string(i + 1) + " of:\n" + Script(events, events.size());
+    };
+    ASSERT_TRUE(frame->GetUpdateRegion().IsEmpty()) << trace();
+    ASSERT_TRUE(KeepsItsInvariants(*w)) << trace();
+    ASSERT_EQ(StateOf(*w), (TRuleState{rule.Strip, rule.Index(), rule.ByLeftIndex, rule.Cursor}))
+        << trace();
+    ASSERT_EQ(StalePixels(*w), std::nullopt) << trace();
+  }
+  EXPECT_TRUE(sawDrag && sawKey);
+}
+
+// Clicks, drags and keys through the headless driver on three screens: each script ends with
+// the fields the model gives and a screen that equals a full repaint.
+TEST_F(PointerTest, RandomScriptsOfClicksDragsAndKeysEndAsTheModelSays) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  for (int width : {640, 1024, 1920}) {
+    for (std::uint32_t seed : {11u, 12u, 13u}) {
+      TRuleModel rule(width);
+      rule.PanelTakesClicks = true;
+      TInputSource source(seed * 104729u + std::uint32_t(width), width);
+      std::vector<TEvent> events;
+      std::vector<TRuleModel> after; // the model after each event
+      for (int i = 0; i < 60; ++i) {
+        events.push_back(source.Next(rule));
+        rule.Apply(events.back());
+        after.push_back(rule);
+      }
+      // Scripts of 20, 40 and 60 events, so that a wrong step is seldom hidden by later ones.
+      for (std::size_t count : {20u, 40u, 60u}) {
+        const TRuleModel& expect = after[count - 1];
+        const std::string script = Script(events, count);
+        SCOPED_TRACE("screen " + std::to_string(width) + " wide:\n" + script);
+        ExpectTheDriverEndsAsTheModel(path, width, "900", script, expect);
+      }
+    }
   }
 }
 

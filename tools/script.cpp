@@ -31,11 +31,15 @@ std::string Trim(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
+// How many moves a drag makes when the script does not say.
+constexpr int DragSteps = 10;
+constexpr int MaxDragSteps = 100000;
+
 // The events of the script language, with what the usage says of each.
 struct TEventWord {
   const char* Word;
   TScriptEvent::Kind Kind;
-  enum Args { Point, Number, Rest, None } Takes;
+  enum Args { Point, Number, Rest, None, TwoPoints } Takes;
   const char* Arguments; // as the usage writes them
   const char* Meaning;
 };
@@ -57,6 +61,11 @@ const TEventWord EventWords[] = {
     {"close", TScriptEvent::Close, TEventWord::None, "",
      "close the main window with its frame's close control"},
     {"escape", TScriptEvent::Escape, TEventWord::None, "", "press Escape in the open modal window"},
+    {"drag", TScriptEvent::Drag, TEventWord::TwoPoints, "X0 Y0 X1 Y1 [STEPS]",
+     "press the left button at (X0, Y0), move it held in STEPS even steps (10 unless given) "
+     "to (X1, Y1) and release it there"},
+    {"clipboard", TScriptEvent::Clipboard, TEventWord::None, "",
+     "print the clipboard's text, a line Clipboard<TAB>text for each of its lines"},
 };
 
 } // namespace
@@ -97,6 +106,16 @@ bool ParseScript(std::istream& in, std::vector<TScriptEvent>& events, std::strin
     case TEventWord::Rest:
       event.Text = Trim(line.substr(word.size()));
       if (event.Text.empty()) return fail("expected a text");
+      break;
+    case TEventWord::TwoPoints:
+      event.Steps = DragSteps;
+      if ((args.size() != 4 && args.size() != 5) || !ParseCoordinate(args[0], event.X) ||
+          !ParseCoordinate(args[1], event.Y) || !ParseCoordinate(args[2], event.ToX) ||
+          !ParseCoordinate(args[3], event.ToY) ||
+          (args.size() == 5 && !ParseInt(args[4], event.Steps, 1, MaxDragSteps)))
+        return fail("expected X0 Y0 X1 Y1 from -" + std::to_string(ScriptCoordinateLimit) + " to " +
+                    std::to_string(ScriptCoordinateLimit) + " and at most one count of 1 to " +
+                    std::to_string(MaxDragSteps) + " moves");
       break;
     case TEventWord::None:
       if (!args.empty()) return fail("expected nothing after the event");

@@ -6,10 +6,26 @@
 #include <vector>
 
 struct TScriptEvent {
-  enum Kind { Left, Right, Double, Key, Menu, Close, Move, Dialog, Escape, MenuItem };
+  enum Kind {
+    Left,
+    Right,
+    Double,
+    Key,
+    Menu,
+    Close,
+    Move,
+    Dialog,
+    Escape,
+    MenuItem,
+    Drag,
+    Clipboard
+  };
   Kind What;
-  int X = 0; // client point (mouse), screen point (move), control id (dialog)
+  int X = 0; // client point (mouse, start of a drag), screen point (move), control id (dialog)
   int Y = 0;
+  int ToX = 0; // the end of a drag, and how many moves lead there
+  int ToY = 0;
+  int Steps = 0;
   std::string Text; // the keys of `key`, the item text of `menu`
   int Line = 0;     // line number in the script
 };

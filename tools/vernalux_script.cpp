@@ -1,27 +1,37 @@
 // vernalux-script: runs the real program on Qt's offscreen platform, feeds it input events
 // from a script through the path a user's input takes, and reports what it shows.
 //
-//   vernalux-script [--screen WxH] [--scale F] [--png FILE] [--fresh-png FILE] [SCRIPT]
+//   vernalux-script [--screen WxH] [--scale F] [--png FILE] [--fresh-png FILE]
+//                   [--crop REGIONS]... [--report FILE] [SCRIPT]
 //   vernalux-script --help
+//
+// Each --crop gives a row of the pictures: regions WxH+X+Y of the client area, separated by
+// commas, side by side; the rows stand one under the other.
 #include "app/wndw.h"
 #include "platform/application.h"
 #include "platform/dialog_peer.h"
 #include "platform/qt_peer.h"
+#include "platform/resource.h"
 #include "tools/report.h"
 #include "tools/script.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +43,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -42,6 +53,8 @@ struct TDriverOptions {
   double Scale = 1.0; // the screen's device pixel ratio; pictures are in device pixels
   std::string Png;
   std::string FreshPng;
+  std::vector<std::vector<QRect>> Crops; // rows of regions the pictures show
+  std::string Report;                    // where the report goes; empty: standard output
   std::string Script;
 };
 
@@ -58,6 +71,7 @@ struct TPictures {
 };
 
 TDriverOptions Driver;
+FILE* ReportStream = stdout;
 std::vector<TScriptEvent> Events;
 std::size_t NextEvent = 0;
 bool Reported = false;
@@ -67,7 +81,8 @@ std::optional<std::string> FactsAtEnd;
 std::optional<TPictures> PicturesAtEnd;
 
 const char* const UsageLine =
-    "usage: vernalux-script [--screen WxH] [--scale F] [--png FILE] [--fresh-png FILE] [SCRIPT]\n"
+    "usage: vernalux-script [--screen WxH] [--scale F] [--png FILE] [--fresh-png FILE]\n"
+    "                       [--crop WxH+X+Y[,WxH+X+Y]...]... [--report FILE] [SCRIPT]\n"
     "       vernalux-script --help\n";
 
 // The options, as the usage lists them; a new line in a meaning continues it under itself.
@@ -86,6 +101,10 @@ const TOptionUsage OptionUsage[] = {
                    "as a PNG picture"},
     {"--fresh-png FILE", "write the rule drawn afresh over the whole client area, child\n"
                          "windows included as they are, as a PNG picture"},
+    {"--crop REGIONS", "cut the pictures to regions WxH+X+Y of the client area, given\n"
+                       "side by side with commas; each --crop adds a row under the last"},
+    {"--report FILE", "write the report (and the clipboard's lines) to FILE instead\nof "
+                      "standard output"},
     {"--help", "print this text and exit"},
 };
 
@@ -178,6 +197,24 @@ TDriverOptions ParseArguments(int argc, char** argv) {
       options.Png = value();
     } else if (arg == "--fresh-png") {
       options.FreshPng = value();
+    } else if (arg == "--report") {
+      options.Report = value();
+    } else if (arg == "--crop") {
+      std::vector<QRect> row;
+      const std::string regions = value();
+      for (std::size_t from = 0, comma = 0; comma != std::string::npos; from = comma + 1) {
+        comma = regions.find(',', from);
+        const std::string region = regions.substr(from, comma - from);
+        int w = 0, h = 0, x = 0, y = 0;
+        char times = 0, extra = 0;
+        if (std::sscanf(region.c_str(), "%d%c%d+%d+%d%c", &w, &times, &h, &x, &y, &extra) != 5 ||
+            (times != 'x' && times != 'X') || w < 1 || h < 1 || x < 0 || y < 0 ||
+            w > MaxScreenSide || h > MaxScreenSide || x > MaxScreenSide || y > MaxScreenSide)
+          Usage("--crop takes regions WIDTHxHEIGHT+LEFT+TOP separated by commas, e.g. "
+                "20x160+0+0,240x160+285+0");
+        row.emplace_back(x, y, w, h);
+      }
+      options.Crops.push_back(row);
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       Usage("unknown option " + arg);
     } else if (options.Script.empty()) {
@@ -206,7 +243,47 @@ void CheckWritable(const std::string& file) {
   if (!existed) unlink(file.c_str());
 }
 
-QByteArray EncodePng(const QImage& picture) {
+// The crop rows of the picture one under the other, each centred, its regions side by side,
+// with white gaps between them. The regions are in client pixels, the picture in device pixels.
+QImage Cropped(const QImage& picture) {
+  if (Driver.Crops.empty() || picture.isNull()) return picture;
+  constexpr int Gap = 8, Seam = 3;
+  auto device = [](const QRect& r) {
+    auto d = [](int v) { return int(std::lround(v * Driver.Scale)); };
+    return QRect(d(r.x()), d(r.y()), d(r.x() + r.width()) - d(r.x()),
+                 d(r.y() + r.height()) - d(r.y()));
+  };
+  auto rowSize = [&](const std::vector<QRect>& row) {
+    QSize size(-Seam, 0);
+    for (const QRect& region : row)
+      size = QSize(size.width() + device(region).width() + Seam,
+                   std::max(size.height(), device(region).height()));
+    return size;
+  };
+  QSize total(0, -Gap);
+  for (const std::vector<QRect>& row : Driver.Crops)
+    total = QSize(std::max(total.width(), rowSize(row).width()),
+                  total.height() + rowSize(row).height() + Gap);
+  QImage result(total, QImage::Format_RGB32);
+  result.fill(Qt::white);
+  QPainter painter(&result);
+  int top = 0;
+  for (const std::vector<QRect>& row : Driver.Crops) {
+    int left = (total.width() - rowSize(row).width()) / 2;
+    for (const QRect& region : row) {
+      if (!picture.rect().contains(device(region)))
+        std::cerr << "vernalux-script: --crop " << region.width() << "x" << region.height() << "+"
+                  << region.x() << "+" << region.y() << " reaches past the client area\n";
+      painter.drawImage(QPoint(left, top), picture, device(region));
+      left += device(region).width() + Seam;
+    }
+    top += rowSize(row).height() + Gap;
+  }
+  return result;
+}
+
+QByteArray EncodePng(const QImage& whole) {
+  const QImage picture = Cropped(whole);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
@@ -260,8 +337,8 @@ void Snapshot(TWndw& window) {
 bool WriteReport() {
   if (Reported) return true;
   Reported = true;
-  if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), stdout);
-  std::fflush(stdout);
+  if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), ReportStream);
+  std::fflush(ReportStream);
   bool written = true;
   if (PicturesAtEnd) {
     written = SavePicture(PicturesAtEnd->Shown, Driver.Png) && written;
@@ -298,10 +375,11 @@ bool Blocked(QWidget* target) {
 
 void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos) {
   if (Blocked(target)) return;
+  // A move names no button of its own, only the ones held.
   const Qt::MouseButtons held =
       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held,
-                    Qt::NoModifier);
+  QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)),
+                    type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
   QApplication::sendEvent(target, &event);
 }
 
@@ -321,11 +399,37 @@ QWidget* WidgetAt(QWidget* client, QPoint& pos) {
   return child;
 }
 
+// A press at the first point of the client area, evenly spaced moves with the button held, the
+// last at the second point, and the release there, all to what the press reached (the widget
+// keeps the pointer while its button is held).
+void Drag(QWidget* client, QPoint from, QPoint to, int steps) {
+  QPoint pos = from;
+  QWidget* target = WidgetAt(client, pos);
+  SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, pos);
+  for (int i = 1; i <= steps; ++i) {
+    const QPoint at(from.x() + int(std::lround(double(to.x() - from.x()) * i / steps)),
+                    from.y() + int(std::lround(double(to.y() - from.y()) * i / steps)));
+    SendMouse(target, QEvent::MouseMove, Qt::LeftButton, target->mapFrom(client, at));
+  }
+  SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, target->mapFrom(client, to));
+}
+
+// The clipboard's text, a report line for each of its lines.
+void PrintClipboard() {
+  const QString text = QGuiApplication::clipboard()->text();
+  std::string lines;
+  for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    lines += "Clipboard\t" + line.toStdString() + "\n";
+  std::fwrite(lines.data(), 1, lines.size(), ReportStream);
+  std::fflush(ReportStream);
+}
+
 void SendKey(QWidget* target, const QKeyCombination& combination) {
   if (Blocked(target)) return;
-  const QString text = combination.keyboardModifiers() & ~Qt::ShiftModifier
-                           ? QString()
-                           : QKeySequence(combination.key()).toString().left(1);
+  // Only a key that writes a character carries a text, and not with Ctrl or Alt.
+  const bool writes =
+      combination.key() < Qt::Key_Escape && !(combination.keyboardModifiers() & ~Qt::ShiftModifier);
+  const QString text = writes ? QKeySequence(combination.key()).toString().left(1) : QString();
   QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), text);
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers(), text);
@@ -417,6 +521,12 @@ void Deliver(const TScriptEvent& event) {
     SendKey(target, keys[0]);
     break;
   }
+  case TScriptEvent::Drag:
+    Drag(ClientWidget(event), {event.X, event.Y}, {event.ToX, event.ToY}, event.Steps);
+    break;
+  case TScriptEvent::Clipboard:
+    PrintClipboard();
+    break;
   case TScriptEvent::Menu:
     ChooseMenuItem(event);
     break;
@@ -451,6 +561,27 @@ void Deliver(const TScriptEvent& event) {
   }
 }
 
+// Whether the keys are one of the main window's accelerators, which may end the program.
+bool IsAccelerator(const std::string& keys) {
+  const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(keys));
+  TWndw* window = MainWindow();
+  const TAcceleratorTable* table =
+      window ? FindAcceleratorTable(window->GetAcceleratorTable()) : nullptr;
+  if (sequence.isEmpty() || !table) return true;
+  const QKeyCombination combination = sequence[0];
+  const QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+  std::uint16_t key = 0;
+  if (!VirtualKeyOf(press, key)) return false;
+  const Qt::KeyboardModifiers held = combination.keyboardModifiers();
+  uint8 flags = FVIRTKEY;
+  if (held & Qt::ShiftModifier) flags |= FSHIFT;
+  if (held & Qt::ControlModifier) flags |= FCONTROL;
+  if (held & Qt::AltModifier) flags |= FALT;
+  for (const TAccelerator& entry : table->Entries)
+    if (entry.Key == key && (entry.Flags | FVIRTKEY) == flags) return true;
+  return false;
+}
+
 // Runs the script one event at a time from the event loop, so that events keep coming while
 // a modal window runs its own loop.
 void Step() {
@@ -464,8 +595,8 @@ void Step() {
     return;
   }
   const TScriptEvent event = Events[NextEvent++];
-  const bool mayEnd = event.What == TScriptEvent::Key || event.What == TScriptEvent::Menu ||
-                      event.What == TScriptEvent::Close;
+  const bool mayEnd = (event.What == TScriptEvent::Key && IsAccelerator(event.Text)) ||
+                      event.What == TScriptEvent::Menu || event.What == TScriptEvent::Close;
   if (mayEnd) Snapshot(*MainWindow());
   QTimer::singleShot(0, qApp, Step);
   Deliver(event);
@@ -491,6 +622,10 @@ int main(int argc, char** argv) {
   if (!parsed) Fail(error);
   CheckWritable(Driver.Png);
   CheckWritable(Driver.FreshPng);
+  if (!Driver.Report.empty()) {
+    ReportStream = std::fopen(Driver.Report.c_str(), "w");
+    if (!ReportStream) Fail("cannot write " + Driver.Report + ": " + std::strerror(errno));
+  }
 
   TPlatformOptions platform;
   platform.PlatformName = "offscreen";

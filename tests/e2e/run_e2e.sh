@@ -189,7 +189,15 @@ click() { # X Y [BUTTON]: client coordinates
   xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) click "${3:-1}"
 }
 
-# 3. The mouse, the view commands and Preferences, each step against the driver.
+drag() { # X0 Y0 X1 Y1 X2 Y2: client points; press at the first, move over the second, let go at the third
+  client_geometry
+  xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) mousedown 1 \
+    mousemove $((CLIENT_X + $3)) $((CLIENT_Y + $4)) \
+    mousemove $((CLIENT_X + $5)) $((CLIENT_Y + $6)) mouseup 1
+}
+
+# 3. The mouse, drags, the keys, the view commands and Preferences, each step against the
+# driver.
 run="$work/steps"
 mkdir -p "$run"
 start_program
@@ -204,6 +212,11 @@ xdotool mousemove $((CLIENT_X + 600)) $((CLIENT_Y + 30)) click --repeat 2 --dela
 check double
 script+="right 700 30\n";  click 700 30 3; check right
 script+="right 100 90\n";  click 100 90 3; check right-band
+script+="drag 300 30 412 30\n"; drag 300 30 350 200 412 30; check drag-strip
+script+="drag 100 80 700 90\n"; drag 100 80 600 80 700 90; check drag-cursor
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+script+="key Right\nkey Right\nkey Shift+Right\nkey Ctrl+Left\n"
+xdotool key --clearmodifiers Right Right shift+Right ctrl+Left; check keys
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 script+="menu Circles\n";  xdotool key --clearmodifiers alt+c; check circles-off
 script+="menu Values\n";   xdotool key --clearmodifiers alt+v; check values-off

@@ -55,6 +55,10 @@ bool WinHelpA(HWND, const char*, uint, unsigned long) {
   Unavailable("WinHelpA");
 }
 
+bool SetClipboardText(HWND, const char*) {
+  Unavailable("SetClipboardText");
+}
+
 std::shared_ptr<const TFontFace> RealizeFont(int, int, int, bool, const char*, double) {
   Unavailable("RealizeFont");
 }
