@@ -248,10 +248,14 @@ TEST(DriverTest, HelpPrintsTheUsageWithEveryEventWord) {
   for (const char* option : {"--screen WxH", "--png FILE", "--fresh-png FILE", "--help"})
     EXPECT_NE(run.Output.find(option), std::string::npos) << option;
   EXPECT_NE(run.Output.find(ScriptEventUsage()), std::string::npos) << run.Output;
-  // Every word the script language knows has its line, and the words of the usage parse.
+  // Every word the script language knows has its line, and the words of the usage parse; a
+  // line indented further goes on with the meaning above it.
   std::istringstream lines(ScriptEventUsage());
   int words = 0;
-  for (std::string line; std::getline(lines, line); ++words) {
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 88u) << line;
+    if (line.rfind("   ", 0) == 0) continue;
+    ++words;
     std::istringstream event(line);
     std::string word;
     event >> word;

@@ -127,14 +127,35 @@ bool ParseScript(std::istream& in, std::vector<TScriptEvent>& events, std::strin
 }
 
 std::string ScriptEventUsage() {
+  // The meanings stand in one column; an event whose call is too long for it has its meaning
+  // on the next line. Meanings are wrapped at the width of the driver's other help text.
+  constexpr std::size_t LongCall = 16, Width = 88;
   std::size_t column = 0;
-  for (const TEventWord& w : EventWords)
-    column = std::max(column, std::strlen(w.Word) + 1 + std::strlen(w.Arguments));
+  for (const TEventWord& w : EventWords) {
+    const std::size_t call = std::strlen(w.Word) + 1 + std::strlen(w.Arguments);
+    if (call <= LongCall) column = std::max(column, call);
+  }
+  const std::string indent(column + 4, ' ');
   std::string usage;
   for (const TEventWord& w : EventWords) {
-    std::string call = std::string(w.Word) + (*w.Arguments ? " " : "") + w.Arguments;
-    call.resize(column + 2, ' ');
-    usage += "  " + call + w.Meaning + "\n";
+    std::string line = "  " + std::string(w.Word) + (*w.Arguments ? " " : "") + w.Arguments;
+    if (line.size() > column + 2) {
+      usage += line + "\n";
+      line = indent;
+    } else {
+      line.resize(indent.size(), ' ');
+    }
+    std::istringstream meaning(w.Meaning);
+    bool first = true;
+    for (std::string word; meaning >> word; first = false) {
+      if (!first && line.size() + 1 + word.size() > Width) {
+        usage += line + "\n";
+        line = indent + word;
+      } else {
+        line += (first ? "" : " ") + word;
+      }
+    }
+    usage += line + "\n";
   }
   return usage;
 }
