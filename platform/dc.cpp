@@ -57,7 +57,7 @@ void TDC::FillSpanH(int y, int x0, int x1, uint32 pixel) {
   for (const TRect& r : Clip.GetRects()) {
     if (y < r.top || y >= r.bottom) continue;
     int a = std::max(x0, r.left), b = std::min(x1, r.right);
-    if (a < b) std::fill(row + a, row + b, pixel);
+    if (a < b) FillPixels(row + a, std::size_t(b - a), pixel);
   }
 }
 
@@ -74,10 +74,9 @@ void TDC::FillSpanV(int x, int y0, int y1, uint32 pixel) {
 
 void TDC::FillRectClipped(const TRect& rect, uint32 pixel) {
   for (const TRect& r : Clip.GetRects()) {
-    int l = std::max(rect.left, r.left), t = std::max(rect.top, r.top);
-    int rr = std::min(rect.right, r.right), b = std::min(rect.bottom, r.bottom);
-    if (l >= rr) continue;
-    for (int y = t; y < b; ++y) std::fill(Surface.Row(y) + l, Surface.Row(y) + rr, pixel);
+    const TRect part(std::max(rect.left, r.left), std::max(rect.top, r.top),
+                     std::min(rect.right, r.right), std::min(rect.bottom, r.bottom));
+    if (!part.IsEmpty()) Surface.Fill(part, pixel);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -112,8 +113,41 @@ TSurface::TSurface(int width, int height, uint32 fill)
     : W(std::max(width, 0)), H(std::max(height, 0)), Pixels(std::size_t(W) * std::size_t(H), fill) {
 }
 
+void FillPixels(uint32* first, std::size_t count, uint32 pixel) {
+  const uint8 byte = uint8(pixel);
+  if (pixel == 0x01010101u * byte) {
+    std::memset(first, byte, count * sizeof(uint32));
+    return;
+  }
+  // A short run set pixel by pixel, then copied on, each copy from the pixels just before
+  // it: the library's copy stores whole cache lines where a pixel loop stores one at a time.
+  constexpr std::size_t SeedPixels = 16, CopyPixels = 1024;
+  std::size_t done = std::min(count, SeedPixels);
+  for (std::size_t i = 0; i < done; ++i) first[i] = pixel;
+  while (done < count) {
+    const std::size_t n = std::min({done, CopyPixels, count - done});
+    std::memcpy(first + done, first + done - n, n * sizeof(uint32));
+    done += n;
+  }
+}
+
 void TSurface::Fill(const TRect& rect, uint32 pixel) {
-  TRect c = Intersect(rect, Bounds());
+  const TRect c = Intersect(rect, Bounds());
   if (c.IsEmpty()) return;
-  for (int y = c.top; y < c.bottom; ++y) std::fill(Row(y) + c.left, Row(y) + c.right, pixel);
+  const std::size_t width = std::size_t(c.Width());
+  if (c.left == 0 && c.right == W) {
+    // Whole rows lie end to end: one run.
+    FillPixels(Row(c.top), width * std::size_t(c.Height()), pixel);
+    return;
+  }
+  constexpr std::size_t NarrowPixels = 16;
+  if (width < NarrowPixels) {
+    for (int y = c.top; y < c.bottom; ++y) std::fill(Row(y) + c.left, Row(y) + c.right, pixel);
+    return;
+  }
+  // The first row once, then copies of it.
+  uint32* first = Row(c.top) + c.left;
+  FillPixels(first, width, pixel);
+  for (int y = c.top + 1; y < c.bottom; ++y)
+    std::memcpy(Row(y) + c.left, first, width * sizeof(uint32));
 }

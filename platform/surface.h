@@ -4,6 +4,7 @@
 
 #include "platform/types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,9 @@ class TSurface {
   int H = 0;
   std::vector<uint32> Pixels;
 };
+
+// Sets `count` pixels from `first` on to one colour, at about the speed of memset.
+void FillPixels(uint32* first, std::size_t count, uint32 pixel);
 
 // The 32-bit pixel for a colour value (explicit or palette index).
 uint32 PixelOf(TColor color);
