@@ -81,8 +81,13 @@ void TClientWidget::paintEvent(QPaintEvent* event) {
   const TSurface& surface = Peer.GetSurface();
   const QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(),
                      surface.Height(), surface.Width() * 4, QImage::Format_RGB32);
+  // Rectangle by rectangle, each under a clip of its own: a plain rectangular clip keeps
+  // the raster engine on its fast copy, where the region's many rectangles take a slow path.
   QPainter painter(this);
-  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image, r);
+  for (const QRect& r : event->region()) {
+    painter.setClipRect(r);
+    painter.drawImage(r.topLeft(), image, r);
+  }
 }
 
 void TClientWidget::mousePressEvent(QMouseEvent* event) {
