@@ -1,6 +1,6 @@
-// The main window on the screen: the readings computation with its values panel, and a left
-// click on the strip band through the real widget, from the event's delivery to the end of
-// the paint and its present.
+// The main window on the screen: the readings computation with its values panel, a repaint of
+// the whole client, and a left click on the strip band through the real widget, from the
+// event's delivery to the end of the paint and its present.
 #include "app/options.h"
 #include "app/wndw.h"
 #include "platform/qt_peer.h"
@@ -48,6 +48,17 @@ void BM_ComputeReadings(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeReadings)->Unit(benchmark::kMicrosecond);
+
+// The whole client invalidated with its erase and repainted at once, as after an expose.
+void BM_WholeWindowRepaint(benchmark::State& state) {
+  auto window = ShownRuleWindow();
+  for (auto _ : state) {
+    window->InvalidateRect(window->GetClientRect(), true);
+    window->UpdateWindow();
+    Settle(state);
+  }
+}
+BENCHMARK(BM_WholeWindowRepaint)->Unit(benchmark::kMicrosecond);
 
 // Press and release at client y 80, alternately at x 300 and 700.
 void BM_CursorClick(benchmark::State& state) {

@@ -16,6 +16,24 @@ TFont::TFont(int height, int width, int /*escapement*/, int /*orientation*/, int
 TDC::TDC(TSurface& surface, const TRegion& clip)
     : Surface(surface), Clip(clip.Intersected(surface.Bounds())), ClipBounds(Clip.Bounds()) {}
 
+TDC::~TDC() {
+  BeforeDrawing();
+}
+
+void TDC::Erase(uint32 pixel) {
+  PendingErase = pixel;
+}
+
+void TDC::BeforeDrawing(const TRect& covered) {
+  if (!PendingErase) return;
+  const uint32 pixel = *PendingErase;
+  PendingErase.reset();
+  if (covered.left <= ClipBounds.left && covered.top <= ClipBounds.top &&
+      covered.right >= ClipBounds.right && covered.bottom >= ClipBounds.bottom)
+    return;
+  for (const TRect& r : Clip.GetRects()) Surface.Fill(r, pixel);
+}
+
 void TDC::SelectObject(const TPen& pen) {
   if (!RememberedPen) RememberedPen = Pen;
   Pen = pen.GetColor();
@@ -89,6 +107,7 @@ void TDC::MoveTo(int x, int y) {
 }
 
 void TDC::LineTo(int x, int y) {
+  BeforeDrawing();
   const uint32 pixel = PenPixel;
   const int x0 = Current.x, y0 = Current.y;
   if (y == y0) {
@@ -124,6 +143,8 @@ void TDC::LineTo(int x, int y) {
 
 void TDC::Rectangle(int left, int top, int right, int bottom) {
   if (right - left < 1 || bottom - top < 1) return;
+  // Outline and fill together take every pixel of the rectangle.
+  BeforeDrawing(TRect(left, top, right, bottom));
   FillRectClipped(TRect(left, top, right, bottom), PixelOf(Brush));
   const uint32 pen = PenPixel;
   FillSpanH(top, left, right, pen);
@@ -142,6 +163,7 @@ TPoint TDC::GetTextExtent(const char* text, int count) const {
 
 bool TDC::TextOut(int x, int y, const char* text, int count) {
   if (!text) return false;
+  BeforeDrawing();
   if (!Font) Font = RealizeFont(16, 7, FW_NORMAL, false, nullptr);
   const int n = count < 0 ? int(std::strlen(text)) : count;
   const TPoint extent = GetTextExtent(text, n);

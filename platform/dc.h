@@ -56,11 +56,16 @@ class TFont {
 class TDC {
  public:
   TDC(TSurface& surface, const TRegion& clip);
+  ~TDC();
   TDC(const TDC&) = delete;
   TDC& operator=(const TDC&) = delete;
 
   operator HDC() { return reinterpret_cast<HDC>(this); }
   static TDC& FromHandle(HDC hdc) { return *reinterpret_cast<TDC*>(hdc); }
+
+  // Fills the clip region with the pixel before anything else is drawn: left out when the
+  // first drawing covers the whole region anyway, and done at the end if nothing is drawn.
+  void Erase(uint32 pixel);
 
   // Selecting a pen: the first pen selected after a restore remembers the pen before it.
   void SelectObject(const TPen& pen);
@@ -90,6 +95,8 @@ class TDC {
   const TRegion& GetClip() const { return Clip; }
 
  private:
+  // Runs the pending erase unless `covered` holds the whole clip region.
+  void BeforeDrawing(const TRect& covered = TRect());
   void FillSpanH(int y, int x0, int x1, uint32 pixel); // x0..x1-1
   void FillSpanV(int x, int y0, int y1, uint32 pixel); // y0..y1-1
   void FillRectClipped(const TRect& rect, uint32 pixel);
@@ -106,6 +113,7 @@ class TDC {
   TColor BkColor = TColor::White;
   TColor TextColor = TColor::Black;
   TPoint Current;
+  std::optional<uint32> PendingErase;
 };
 
 bool MoveToEx(HDC hdc, int x, int y, TPoint* previous);

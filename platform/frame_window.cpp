@@ -62,15 +62,6 @@ void PlaceFrame(QWidget* window, QPoint topLeft) {
   if (QWindow* handle = window->windowHandle()) handle->setFramePosition(topLeft);
 }
 
-namespace {
-
-int ScreenHeight() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().height() : 768;
-}
-
-} // namespace
-
 TClientWidget::TClientWidget(TFramePeer& peer, QWidget* parent) : QWidget(parent), Peer(peer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -143,7 +134,9 @@ TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
   const QIcon icon = IconOf(owner.GetIconSmResId());
   if (!icon.isNull()) Frame->setWindowIcon(icon);
   const TWindow::TWindowAttr& a = owner.Attr;
-  Surface = TSurface(std::max(a.W - FrameExtraWidth, 1), std::max(ScreenHeight(), 1));
+  // The surface grows with the client area (SetPos); it starts with at least one row, so
+  // that there is a first paint.
+  Surface = TSurface(std::max(a.W - FrameExtraWidth, 1), std::max(a.H - FrameExtraHeight, 1));
   // Nothing is on the surface yet: the first paint covers all of it.
   Pending.Add(Surface.Bounds());
   PendingErase = true;
@@ -220,13 +213,29 @@ void TFramePeer::SetPos(int x, int y, int w, int h, uint flags) {
     const int barHeight = Bar ? Bar->sizeHint().height() : 0;
     const int clientWidth = std::max(OuterW - FrameExtraWidth, 1);
     Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
-    if (clientWidth != Surface.Width()) {
-      Surface = TSurface(clientWidth, Surface.Height());
-      Invalidate(Surface.Bounds(), true);
-    }
+    ResizeSurface(clientWidth, ClientHeight());
     LayoutChildren();
   }
   if (!(flags & SWP_NOMOVE)) MoveFrame(QPoint(x, y));
+}
+
+void TFramePeer::ResizeSurface(int clientWidth, int clientHeight) {
+  // As wide as the client and as high as it has ever been: a window made lower keeps the rows
+  // it may show again.
+  const int height = std::max(clientHeight, Surface.Height());
+  if (clientWidth != Surface.Width()) {
+    Surface = TSurface(clientWidth, height);
+    Invalidate(Surface.Bounds(), true);
+    return;
+  }
+  if (height == Surface.Height()) return;
+  // Taller: the rows there are keep their pixels; the new ones are to be painted.
+  const int oldHeight = Surface.Height();
+  TSurface taller(clientWidth, height);
+  std::copy(Surface.Data(), Surface.Data() + std::size_t(clientWidth) * std::size_t(oldHeight),
+            taller.Data());
+  Surface = std::move(taller);
+  Invalidate(TRect(0, oldHeight, clientWidth, height), true);
 }
 
 void TFramePeer::MoveFrame(QPoint topLeft) {
@@ -292,21 +301,28 @@ void TFramePeer::Update() {
 void TFramePeer::PaintPending() {
   if (Painting || Pending.IsEmpty()) return;
   Painting = true;
-  ++Paints;
-  const TRegion region = Pending;
-  const bool erase = PendingErase;
-  Pending.Clear();
-  PendingErase = false;
-  if (erase)
-    for (const TRect& r : region.GetRects()) Surface.Fill(r, 0xFFFFFFFFu);
-  {
-    TDC dc(Surface, region);
-    TRect rect = region.Bounds();
-    Owner.Paint(dc, erase, rect);
+  TRegion painted;
+  for (;;) {
+    ++Paints;
+    const TRegion region = Pending;
+    const bool erase = PendingErase;
+    Pending.Clear();
+    PendingErase = false;
+    const int rows = Surface.Height();
+    {
+      TDC dc(Surface, region);
+      if (erase) dc.Erase(0xFFFFFFFFu);
+      TRect rect = region.Bounds();
+      Owner.Paint(dc, erase, rect);
+    }
+    for (const TRect& r : region.GetRects()) painted.Add(r);
+    // A paint that made the window taller has the new rows painted at once, so that what is
+    // presented is whole.
+    if (Surface.Height() == rows || Pending.IsEmpty()) break;
   }
   Painting = false;
-  // Present what the paint left in the region at once.
-  if (Client->isVisible()) Client->repaint(ToQRegion(region));
+  // Present what the paints left in the region at once.
+  if (Client->isVisible()) Client->repaint(ToQRegion(painted));
 }
 
 void TFramePeer::Expose(const QRegion& region) {

@@ -135,6 +135,7 @@ class TFramePeer : public TWindowPeer {
   void BuildMenu(int menuResId);
   void PostPaint();
   void MoveFrame(QPoint topLeft);
+  void ResizeSurface(int clientWidth, int clientHeight);
 
   TFrameWidget* Frame;
   QMenuBar* Bar = nullptr;
