@@ -1,11 +1,15 @@
 // A realized font: every Windows-1252 character as a coverage mask in a cell of fixed
-// height and fixed advance. Made once per cell size by the font engine and shared.
+// height and fixed advance. Made once per cell size by the font engine and shared; each
+// mask is drawn the first time its character is.
 #pragma once
 
 #include "platform/types.h"
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,9 +26,24 @@ class TFontFace {
   int AverageWidth = 0;
   std::string Family; // the face the engine chose
   int PixelSize = 0;  // the size it was drawn at
-  std::array<TGlyph, 256> Glyphs;
+  // Draws the mask of a glyph whose sizes are set: the font engine's, kept for the glyphs not
+  // drawn yet, since a face shows only a few of its characters.
+  std::function<void(uint8 byte, TGlyph& glyph)> DrawMask;
 
-  const TGlyph& Glyph(uint8 byte) const { return Glyphs[byte]; }
+  // The glyph of a Windows-1252 byte, its mask drawn when it is first asked for.
+  const TGlyph& Glyph(uint8 byte) const {
+    if (!Drawn[byte].load(std::memory_order_acquire)) DrawOnce(byte);
+    return Glyphs[byte];
+  }
+  // Sets every glyph's sizes; the masks are drawn later.
+  void SetCell(int advance, int width, int height);
+
+ private:
+  void DrawOnce(uint8 byte) const;
+
+  mutable std::array<TGlyph, 256> Glyphs;
+  mutable std::array<std::atomic<bool>, 256> Drawn{};
+  mutable std::mutex DrawLock;
 };
 
 // The shared face for a requested cell (height x average width, weight, italic, face name).

@@ -3,6 +3,7 @@
 #include "platform/qt_peer.h"
 #include "platform/resource.h"
 #include "platform/window.h"
+#include "platform/window_manager.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -275,11 +276,17 @@ void TFramePeer::PostPaint() {
     PaintPosted = false;
     // Until the window system has put the frame on the screen, its place (and so the place of
     // windows opened relative to it, such as the first paint's Legend) is not known yet: the
-    // first paint waits a while for the frame to be shown and, under X11, decorated.
+    // first paint waits a while for the frame to be shown and, under X11 with a window
+    // manager, decorated.
     QWindow* window = Frame->windowHandle();
-    const bool placed =
-        QGuiApplication::platformName() != QLatin1String("xcb") ||
-        (window && window->isExposed() && Frame->frameGeometry() != Frame->geometry());
+    bool placed = QGuiApplication::platformName() != QLatin1String("xcb");
+    if (!placed && window && window->isExposed()) {
+      if (!ManagerChecked) {
+        ManagerChecked = true;
+        ManagerDecorates = X11WindowManagerRunning();
+      }
+      placed = !ManagerDecorates || Frame->frameGeometry() != Frame->geometry();
+    }
     if (!placed && ExposeWaits < 50) {
       ++ExposeWaits;
       PaintPosted = true;

@@ -149,6 +149,8 @@ class TFramePeer : public TWindowPeer {
   int OuterH = 0;
   int Paints = 0;
   int ExposeWaits = 0;
+  bool ManagerChecked = false;   // whether a window manager was looked for
+  bool ManagerDecorates = false; // whether one runs, so that the frame gets decorated
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true); // for deferred calls
 };
 

@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build                       # the tool chain
   qt6-base-dev                                # Qt 6 Widgets and Test, with the xcb and offscreen platforms
+  libxcb1-dev                                 # asking the X server whether a window manager runs
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2   # the faces the program draws with
   xvfb openbox xdotool wmctrl imagemagick x11-utils  # the end-to-end test under a real X server
