@@ -104,6 +104,10 @@ void StartPlatform(int& argc, char** argv, const TPlatformOptions& options) {
     setenv("QT_QPA_PLATFORM", options.PlatformName, 1);
   }
   qInstallMessageHandler(FilterMessages);
+  // A window given a native window of its own (as windows placed by their frame are) leaves
+  // the other widgets of its owner alien: a native client area would be activated, with a
+  // round trip to the X server, by every click on it.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   QtApplication = new QApplication(argc, argv);
   if (!configPath.empty()) std::remove(configPath.c_str());
   QApplication::setQuitOnLastWindowClosed(false);
