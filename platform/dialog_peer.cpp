@@ -204,9 +204,17 @@ void TDialogPeer::Command(int id) {
 void TControlPeer::SetText(const std::string& text) {
   QWidget* w = Widget();
   const QString q = FromAnsi(text.c_str());
-  if (auto* label = qobject_cast<QLabel*>(w))
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    // A static control keeps its picture while its text stays the same; a new text reads
+    // back at once and shows with the next paint of the event loop, after the window whose
+    // handler set it has presented its own repaint.
+    if (label->text() == q) return;
+    if (label->updatesEnabled()) {
+      label->setUpdatesEnabled(false);
+      QTimer::singleShot(0, label, [label] { label->setUpdatesEnabled(true); });
+    }
     label->setText(q);
-  else if (auto* button = qobject_cast<QAbstractButton*>(w))
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w))
     button->setText(q);
   else if (auto* group = qobject_cast<QGroupBox*>(w))
     group->setTitle(q);

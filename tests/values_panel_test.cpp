@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace {
 
 QWidget* PanelWidget(TDialog* panel) {
@@ -52,6 +54,36 @@ TEST_F(ValuesPanelTest, TheFirstPaintCreatesAndFillsTheLargePanel) {
   EXPECT_EQ(panel->geometry(), QRect(8, 228, 581, 68));
   EXPECT_EQ(FieldText(Window->LargePanel, 126), QStringLiteral("5\u00B043'")) << "T' = slot 10";
   EXPECT_EQ(FieldText(Window->LargePanel, 128), QStringLiteral("0")) << "L' = slot 7";
+}
+
+// Counts the paints of the panel's fields, by control id.
+class TFieldPaints : public QObject {
+ public:
+  std::map<int, int> Paints;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && qobject_cast<QLabel*>(object))
+      ++Paints[object->property("controlId").toInt()];
+    return false;
+  }
+};
+
+TEST_F(ValuesPanelTest, AFieldIsRepaintedOnlyWhenItsTextChanges) {
+  // A click on the strip band moves the cursor: the readings at the cursor change, those at
+  // the strip's index stay.
+  QApplication::processEvents();
+  TFieldPaints counter;
+  QApplication::instance()->installEventFilter(&counter);
+  const std::map<int, QString> before = {{118, FieldText(Window->LargePanel, 118)},
+                                         {121, FieldText(Window->LargePanel, 121)}};
+  Window->EvLButtonDown(0, TPoint(400, 80));
+  EXPECT_NE(FieldText(Window->LargePanel, 121), before.at(121)) << "C = reads back at once";
+  EXPECT_EQ(FieldText(Window->LargePanel, 118), before.at(118)) << "A' = stays";
+  for (int i = 0; i < 10 && counter.Paints[121] == 0; ++i) QApplication::processEvents();
+  QApplication::instance()->removeEventFilter(&counter);
+  EXPECT_EQ(counter.Paints[121], 1) << "C = shows its new text";
+  EXPECT_EQ(counter.Paints[118], 0) << "A' = keeps its picture";
 }
 
 TEST_F(ValuesPanelTest, EveryFieldShowsItsSlotInBothPanels) {
