@@ -124,6 +124,14 @@ void TFrameWidget::resizeEvent(QResizeEvent*) {
   Peer.LayoutChildren();
 }
 
+bool TFrameWidget::eventFilter(QObject* object, QEvent* event) {
+  // The native window shown or moved (decorated, placed) by the window system.
+  if (object == windowHandle() &&
+      (event->type() == QEvent::Expose || event->type() == QEvent::Move))
+    Peer.WindowSystemPlaced();
+  return QWidget::eventFilter(object, event);
+}
+
 TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
   QWidget* parentWidget = nullptr;
   if (TWindow* parent = owner.GetParentO())
@@ -252,6 +260,7 @@ void TFramePeer::SetText(const std::string& text) {
 
 void TFramePeer::Show() {
   Frame->show();
+  if (QWindow* window = Frame->windowHandle()) window->installEventFilter(Frame);
   PostPaint();
 }
 
@@ -288,17 +297,31 @@ void TFramePeer::PostPaint() {
       placed = !ManagerDecorates || Frame->frameGeometry() != Frame->geometry();
     }
     if (!placed && ExposeWaits < 50) {
+      // Looked at again when the window system shows or moves the window, else in 10 ms.
       ++ExposeWaits;
       PaintPosted = true;
+      PlacementWait = true;
       QTimer::singleShot(10, Client, [this, alive] {
-        if (alive.expired()) return;
-        PaintPosted = false;
-        PostPaint();
+        if (!alive.expired()) ResumeAfterPlacementWait();
       });
       return;
     }
     PaintPending();
   });
+}
+
+void TFramePeer::ResumeAfterPlacementWait() {
+  if (!PlacementWait) return;
+  PlacementWait = false;
+  PaintPosted = false;
+  PostPaint();
+}
+
+void TFramePeer::WindowSystemPlaced() {
+  if (PlacementWait)
+    QTimer::singleShot(0, Client, [this, alive = std::weak_ptr<bool>(Alive)] {
+      if (!alive.expired()) ResumeAfterPlacementWait();
+    });
 }
 
 void TFramePeer::Update() {
