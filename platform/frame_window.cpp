@@ -155,6 +155,8 @@ TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
 
 TFramePeer::~TFramePeer() {
   Frames().erase(std::remove(Frames().begin(), Frames().end(), this), Frames().end());
+  // The frame's widget outlives its peer until the event loop deletes it.
+  if (QWindow* window = Frame->windowHandle()) window->removeEventFilter(Frame);
   Frame->hide();
   Frame->deleteLater();
 }
