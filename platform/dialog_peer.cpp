@@ -3,16 +3,19 @@
 #include "platform/dialog.h"
 #include "platform/look.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -21,6 +24,35 @@ int MulDiv(int a, int b, int c) {
   const long long p = static_cast<long long>(a) * b;
   const long long q = (std::llabs(p) * 2 + c) / (2 * c);
   return int(p < 0 ? -q : q);
+}
+
+// Widgets whose repaint waits for the next pass of the event loop, released together.
+class TRepaintHold : public QObject {
+ public:
+  using QObject::QObject;
+
+  void Hold(QWidget* widget) {
+    if (!widget->updatesEnabled()) return;
+    widget->setUpdatesEnabled(false);
+    if (Held.empty()) QTimer::singleShot(0, this, [this] { Release(); });
+    Held.emplace_back(widget);
+  }
+
+ private:
+  void Release() {
+    const std::vector<QPointer<QWidget>> held = std::move(Held);
+    Held.clear();
+    for (const QPointer<QWidget>& widget : held)
+      if (widget) widget->setUpdatesEnabled(true);
+  }
+
+  std::vector<QPointer<QWidget>> Held;
+};
+
+TRepaintHold* RepaintHold() {
+  static QPointer<TRepaintHold> hold;
+  if (!hold) hold = new TRepaintHold(qApp);
+  return hold;
 }
 
 const char* const ControlIdProperty = "controlId";
@@ -209,10 +241,7 @@ void TControlPeer::SetText(const std::string& text) {
     // back at once and shows with the next paint of the event loop, after the window whose
     // handler set it has presented its own repaint.
     if (label->text() == q) return;
-    if (label->updatesEnabled()) {
-      label->setUpdatesEnabled(false);
-      QTimer::singleShot(0, label, [label] { label->setUpdatesEnabled(true); });
-    }
+    RepaintHold()->Hold(label);
     label->setText(q);
   } else if (auto* button = qobject_cast<QAbstractButton*>(w))
     button->setText(q);
