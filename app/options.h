@@ -32,7 +32,11 @@ bool ReadConfigFile(TConfigRecord& record);
 void EncodeConfigRecord(const TConfigRecord& record, uint8 (&bytes)[ConfigRecordSize]);
 void DecodeConfigRecord(const uint8* bytes, int count, TConfigRecord& record);
 
-// Whether a stored record may be applied at start-up: exactly the full size, every flag 0 or 1,
-// one flag on in each radio group, and the position on a screen of the given size.
-bool IsApplicableRecord(const TConfigRecord& record, int bytesRead, int screenWidth,
-                        int screenHeight);
+// Whether a stored record may be applied at start-up: exactly the full size, every flag 0 or 1
+// and one flag on in each radio group.
+bool IsApplicableRecord(const TConfigRecord& record, int bytesRead);
+// A stored edge moved just enough that a window of the given extent lies on the screen.
+int32 PlaceOnScreen(uint32 stored, int extent, int screenExtent);
+// Removes the temporary files that interrupted saves left beside the settings file; a file
+// that a running save still writes is left alone.
+void RemoveStaleTemporaryFiles();

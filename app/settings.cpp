@@ -1,16 +1,12 @@
-// The option flags and the settings file.
+// The option flags, the settings record, and what the main window saves and applies.
 #include "app/options.h"
 #include "app/wndw.h"
 
 #include "platform/winapi.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 uint8 Options[OptionCount];
 uint8 OptionsBackup[OptionCount];
@@ -28,22 +24,6 @@ uint32 GetUint32(const uint8* at) {
   uint32 value = 0;
   for (int i = 0; i < 4; ++i) value |= uint32(at[i]) << (8 * i);
   return value;
-}
-
-bool WriteAll(int fd, const uint8* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = write(fd, data, size);
-    if (written < 0) return false;
-    data += written;
-    size -= std::size_t(written);
-  }
-  return true;
-}
-
-// The directory part of the settings file name, with a trailing slash, or empty.
-std::string DirectoryOf(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  return slash ? std::string(path, std::size_t(slash - path + 1)) : std::string();
 }
 
 bool OneFlagOn(const uint8* flags, int first, int count) {
@@ -71,46 +51,18 @@ void DecodeConfigRecord(const uint8* bytes, int count, TConfigRecord& record) {
   record.WindowTop = GetUint32(full + 19);
 }
 
-void WriteConfigFile(const TConfigRecord& record) {
-  uint8 bytes[ConfigRecordSize];
-  EncodeConfigRecord(record, bytes);
-  // A settings file that may not be written stays as it is.
-  if (access(ConfigFileName, F_OK) == 0 && access(ConfigFileName, W_OK) != 0) return;
-  // Write a temporary file beside the settings file and rename it over the old one, so that
-  // no crash or full disk leaves a truncated settings file behind.
-  std::string temporary = DirectoryOf(ConfigFileName) + ".norix.cfg.XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return;
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  const bool written = WriteAll(fd, bytes, sizeof bytes) && fsync(fd) == 0;
-  const bool closed = close(fd) == 0;
-  if (!written || !closed || std::rename(temporary.c_str(), ConfigFileName) != 0)
-    std::remove(temporary.c_str());
-}
-
-bool ReadConfigFile(TConfigRecord& record) {
-  std::FILE* file = std::fopen(ConfigFileName, "rb");
-  if (!file) return false;
-  uint8 bytes[ConfigRecordSize];
-  const std::size_t count = std::fread(bytes, 1, sizeof bytes, file);
-  std::fclose(file);
-  DecodeConfigRecord(bytes, int(count), record);
-  return true;
-}
-
-bool IsApplicableRecord(const TConfigRecord& record, int bytesRead, int screenWidth,
-                        int screenHeight) {
+bool IsApplicableRecord(const TConfigRecord& record, int bytesRead) {
   if (bytesRead != ConfigRecordSize) return false;
   for (uint8 flag : record.Options)
     if (flag > 1) return false;
   if (record.ValuesShown > 1 || record.TrigShown > 1) return false;
-  if (!OneFlagOn(record.Options, 0, 4) || !OneFlagOn(record.Options, 4, 4) ||
-      !OneFlagOn(record.Options, 8, 3))
-    return false;
-  return record.WindowLeft < uint32(std::max(screenWidth, 0)) &&
-         record.WindowTop < uint32(std::max(screenHeight, 0));
+  return OneFlagOn(record.Options, 0, 4) && OneFlagOn(record.Options, 4, 4) &&
+         OneFlagOn(record.Options, 8, 3);
+}
+
+int32 PlaceOnScreen(uint32 stored, int extent, int screenExtent) {
+  const int32 highest = std::max(screenExtent - extent, 0);
+  return stored > uint32(highest) ? highest : int32(stored);
 }
 
 void TWndw::SetDefaultSettings() {
@@ -124,20 +76,22 @@ void TWndw::SetDefaultSettings() {
 void TWndw::ApplyStoredSettings() {
   // A stored record is applied only when it is whole and sound; anything else leaves the
   // defaults. The file's size is checked apart from the read, which fills at most 23 bytes.
+  RemoveStaleTemporaryFiles();
   struct stat info;
   if (stat(ConfigFileName, &info) != 0 || !S_ISREG(info.st_mode) ||
       info.st_size != ConfigRecordSize)
     return;
   TConfigRecord record{};
   if (!ReadConfigFile(record)) return;
-  if (!IsApplicableRecord(record, ConfigRecordSize, GetSystemMetrics(SM_CXSCREEN),
-                          GetSystemMetrics(SM_CYSCREEN)))
-    return;
+  if (!IsApplicableRecord(record, ConfigRecordSize)) return;
   std::memcpy(Options, record.Options, OptionCount);
   ValuesShown = record.ValuesShown != 0;
   TrigShown = record.TrigShown != 0;
-  WindowLeft = int32(record.WindowLeft);
-  WindowTop = int32(record.WindowTop);
+  // The window comes back where it was, moved just enough to lie whole on the screen: as wide
+  // as the screen, and as high as the stored view makes it.
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  WindowLeft = PlaceOnScreen(record.WindowLeft, screenWidth, screenWidth);
+  WindowTop = PlaceOnScreen(record.WindowTop, WindowHeight(), GetSystemMetrics(SM_CYSCREEN));
 }
 
 void TWndw::SaveSettings() {

@@ -90,6 +90,14 @@ TWndw::~TWndw() {
   }
 }
 
+void TWndw::CleanupWindow() {
+  // However the window is closed, the position saved is the one the frame really has.
+  const TRect outer = GetWindowRect();
+  WindowLeft = outer.left;
+  WindowTop = outer.top;
+  TFrameWindow::CleanupWindow();
+}
+
 bool TWndw::Find(TEventInfo& info) {
   return SearchEntries(this, WndwTable, info) || TFrameWindow::Find(info);
 }

@@ -16,6 +16,8 @@ class TWndw : public TFrameWindow {
 
   bool Find(TEventInfo& info) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
+  // Records where the frame stands before it goes, for the settings saved afterwards.
+  void CleanupWindow() override;
 
   // State of the rule, in declared order.
   TDlgB* LargePanel;
@@ -73,7 +75,8 @@ class TWndw : public TFrameWindow {
   void EvRButtonDown(uint modKeys, const TPoint& point);
   void EvLButtonDblClk(uint modKeys, const TPoint& point);
 
-  // Drawing (render/).
+  // Drawing (render/). DrawRule draws the whole rule, the first part of every paint.
+  void DrawRule(TDC& dc, bool erase, TRect& rect);
   void DrawStockScales(TDC& dc, bool erase, TRect& rect);
   void DrawStripScales(TDC& dc, int stripOffset);
   void DrawStripIndex(TDC& dc);
@@ -85,4 +88,6 @@ class TWndw : public TFrameWindow {
   void FormatAngle(double value);
   void ComputeReadings();
   void PlaceValuesPanel();
+  // The window's outer height for the view flags: room for the shown scales and panel.
+  int WindowHeight() const;
 };

@@ -66,7 +66,11 @@ int main(int argc, char** argv) {
     options.PlatformName = "offscreen";
     options.ScreenWidth = width;
     options.ScreenHeight = ScreenHeight;
-    StartPlatform(argc, argv, options);
+    std::string error;
+    if (!StartPlatform(argc, argv, options, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
     {
       QTemporaryDir workDir;
       QDir::setCurrent(workDir.path());

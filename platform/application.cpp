@@ -10,10 +10,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -70,8 +70,19 @@ class TAcceleratorFilter : public QObject {
   }
 };
 
+// The offscreen screen's configuration file while the window system starts; it is removed as
+// soon as the window system has read it, and on a fatal error before that.
+std::string ScreenConfigPath;
+
+void RemoveScreenConfig() {
+  if (ScreenConfigPath.empty()) return;
+  unlink(ScreenConfigPath.c_str());
+  ScreenConfigPath.clear();
+}
+
 // Qt's own notes that say nothing to the user of this program are dropped.
 void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) RemoveScreenConfig(); // the process is about to abort
   static const char* const Noise[] = {"XDG_RUNTIME_DIR not set", "propagateSizeHints"};
   for (const char* noise : Noise)
     if (message.contains(QLatin1String(noise))) return;
@@ -85,21 +96,51 @@ std::string OffscreenConfig(int width, int height) {
          ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
 }
 
+// Writes the offscreen screen's configuration to a new file in $TMPDIR (or /tmp) and sets
+// ScreenConfigPath; false with the reason when it cannot be written whole.
+bool WriteScreenConfig(int width, int height, std::string& error) {
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string directory = tmp && *tmp ? tmp : "/tmp";
+  std::string path = directory + "/vernalux-screen-XXXXXX";
+  const int fd = mkstemp(path.data());
+  if (fd < 0) {
+    error = "cannot create the offscreen screen's configuration file in " + directory + ": " +
+            std::strerror(errno);
+    return false;
+  }
+  ScreenConfigPath = path;
+  const std::string config = OffscreenConfig(width, height);
+  std::size_t done = 0;
+  int failure = 0;
+  while (done < config.size()) {
+    const ssize_t n = write(fd, config.data() + done, config.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failure = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += std::size_t(n);
+  }
+  if (close(fd) != 0 && !failure) failure = errno;
+  if (!failure) return true;
+  error = "cannot write the offscreen screen's configuration file " + path + ": " +
+          std::strerror(failure);
+  RemoveScreenConfig();
+  return false;
+}
+
 } // namespace
 
-void StartPlatform(int& argc, char** argv, const TPlatformOptions& options) {
-  if (QtApplication) return;
-  std::string configPath;
+bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options, std::string* error) {
+  if (QtApplication) return true;
   if (options.PlatformName && std::strcmp(options.PlatformName, "offscreen") == 0 &&
       options.ScreenWidth > 0 && options.ScreenHeight > 0) {
-    char path[] = "/tmp/vernalux-screen-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd >= 0) {
-      close(fd);
-      configPath = path;
-      std::ofstream(configPath) << OffscreenConfig(options.ScreenWidth, options.ScreenHeight);
-      setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configPath).c_str(), 1);
+    std::string why;
+    if (!WriteScreenConfig(options.ScreenWidth, options.ScreenHeight, why)) {
+      if (error) *error = why;
+      return false;
     }
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ScreenConfigPath).c_str(), 1);
   } else if (options.PlatformName) {
     setenv("QT_QPA_PLATFORM", options.PlatformName, 1);
   }
@@ -109,10 +150,11 @@ void StartPlatform(int& argc, char** argv, const TPlatformOptions& options) {
   // round trip to the X server, by every click on it.
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   QtApplication = new QApplication(argc, argv);
-  if (!configPath.empty()) std::remove(configPath.c_str());
+  RemoveScreenConfig(); // the window system has read it
   QApplication::setQuitOnLastWindowClosed(false);
   ApplyApplicationLook();
   QtApplication->installEventFilter(new TAcceleratorFilter(QtApplication));
+  return true;
 }
 
 void StopPlatform() {

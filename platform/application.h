@@ -4,6 +4,8 @@
 #include "platform/types.h"
 #include "platform/window.h"
 
+#include <string>
+
 class TApplication : public TModule {
  public:
   explicit TApplication(const char* name = nullptr, TModule* module = nullptr,
@@ -42,5 +44,8 @@ struct TPlatformOptions {
   int ScreenWidth = 0;                // with "offscreen": the primary screen's size
   int ScreenHeight = 0;
 };
-void StartPlatform(int& argc, char** argv, const TPlatformOptions& options);
+// False, with the reason in `error` when it is given, when the offscreen screen cannot be set
+// up; the window system is then not started.
+bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options,
+                   std::string* error = nullptr);
 void StopPlatform();

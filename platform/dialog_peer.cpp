@@ -75,20 +75,26 @@ QWidget* DialogControl(QWidget* dialog, int id) {
 }
 
 TDialogWidget::TDialogWidget(TDialogPeer& peer, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), Peer(peer) {}
+    : QDialog(parent, flags), Peer(&peer) {}
 
 void TDialogWidget::reject() {
-  Peer.Command(IDCANCEL);
+  if (Peer) Peer->Command(IDCANCEL);
 }
 
 void TDialogWidget::accept() {
-  Peer.Command(IDOK);
+  if (Peer) Peer->Command(IDOK);
 }
 
 void TDialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // Leave the close event before the dialog may be destroyed.
-  QTimer::singleShot(0, this, [this] { Peer.Command(IDCANCEL); });
+  // Leave the close event before the dialog may be destroyed; further requests that arrive
+  // meanwhile are the same close.
+  if (!Peer || ClosePending) return;
+  ClosePending = true;
+  QTimer::singleShot(0, this, [this] {
+    ClosePending = false;
+    if (Peer) Peer->Command(IDCANCEL);
+  });
 }
 
 TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal)
@@ -108,8 +114,12 @@ TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, 
     if (!(Template.Style & WS_CAPTION)) flags |= Qt::FramelessWindowHint;
   }
   Dialog = new TDialogWidget(*this, parentWidget, flags);
-  // A dialog is a window of its own unless it is told otherwise.
-  if (child) Dialog->setWindowFlags(Qt::Widget);
+  // A dialog is a window of its own unless it is told otherwise. A child dialog is a window
+  // of its own for the mouse: a click on it, its fields or its labels goes no further.
+  if (child) {
+    Dialog->setWindowFlags(Qt::Widget);
+    Dialog->setAttribute(Qt::WA_NoMousePropagation);
+  }
   Dialog->setProperty(TemplateIdProperty, Template.Id);
   Dialog->setModal(modal);
   ApplyDialogLook(Dialog);
@@ -141,6 +151,7 @@ TDialogPeer::~TDialogPeer() {
   // The controls' objects keep their C++ life; their screen objects go with the dialog.
   for (TWindow* child : Owner.GetChildren())
     if (dynamic_cast<TControl*>(child)) child->Destroy();
+  Dialog->ForgetPeer();
   Dialog->hide();
   Dialog->deleteLater();
 }
@@ -192,8 +203,11 @@ QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
   }
   case TControlKind::PushButton:
   case TControlKind::DefPushButton: {
+    // A focused push button is the default one while it has the focus; otherwise the
+    // template's default button (or OK) is. Return presses the default button, Space the
+    // focused one.
     auto* button = new QPushButton(text, Dialog);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);
     button->setDefault(item.Kind == TControlKind::DefPushButton || item.Id == IDOK);
     QObject::connect(button, &QAbstractButton::clicked, Dialog,
                      [this, id = item.Id] { Command(id); });

@@ -16,12 +16,15 @@ class TDialogWidget : public QDialog {
   // Escape, the caption's close control and the standard buttons all become commands.
   void reject() override;
   void accept() override;
+  // The screen object is gone: the widget only waits for its deletion.
+  void ForgetPeer() { Peer = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  TDialogPeer& Peer;
+  TDialogPeer* Peer;
+  bool ClosePending = false; // one close at a time, however many requests arrive
 };
 
 class TDialogPeer : public TWindowPeer {

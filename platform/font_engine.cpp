@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -51,7 +52,7 @@ int CellAt(const TFaceChoice& choice, int pixelSize, int weight, bool italic) {
 
 // The largest pixel size (1 at least, twice the height at most) whose ascent and descent fit
 // the cell height. The cell grows with the size, so the search starts where the face's
-// proportions put the answer and steps from there, loading a few sizes of the face only.
+// proportions put the answer and steps from there: every size tried is a font engine loaded.
 int FitPixelSize(const TFaceChoice& choice, int height, int weight, bool italic) {
   const int largest = height * 2;
   auto fits = [&](int size) { return CellAt(choice, size, weight, italic) <= height; };
@@ -65,6 +66,44 @@ int FitPixelSize(const TFaceChoice& choice, int height, int weight, bool italic)
   return std::max(size - 1, 1);
 }
 
+// A character drawn with its baseline origin at `origin` of a cell width x height, on a
+// scratch area `margin` pixels larger on every side, and the bounding box of its ink in cell
+// coordinates (it may reach outside the cell; empty when the character leaves no ink).
+struct TDrawn {
+  QImage Image;
+  int Margin = 0;
+  QRect Ink;
+};
+
+TDrawn Draw(const QFont& font, const QString& text, QPointF origin, int width, int height,
+            int margin) {
+  TDrawn drawn{QImage(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32_Premultiplied),
+               margin, QRect()};
+  drawn.Image.fill(Qt::transparent);
+  {
+    QPainter painter(&drawn.Image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(origin + QPointF(margin, margin), text);
+  }
+  for (int y = 0; y < drawn.Image.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(drawn.Image.constScanLine(y));
+    for (int x = 0; x < drawn.Image.width(); ++x)
+      if (qAlpha(row[x])) drawn.Ink |= QRect(x - margin, y - margin, 1, 1);
+  }
+  return drawn;
+}
+
+// Wide enough around a cell to hold any ink a character may spill.
+int ScratchMargin(int width, int height) {
+  return std::max(width, height);
+}
+
+// A character's origin when its advance is centred in the cell on the common baseline.
+QPointF CentredOrigin(const QFont& font, const QString& text, int width, int baseline) {
+  return QPointF((width - QFontMetrics(font).horizontalAdvance(text)) / 2, baseline);
+}
+
 int DigitAdvance(const TFaceChoice& choice, int pixelSize, int stretch, int weight, bool italic) {
   const QFontMetrics fm(MakeQFont(choice, pixelSize, stretch, weight, italic));
   return fm.horizontalAdvance(QLatin1Char('0'));
@@ -72,7 +111,7 @@ int DigitAdvance(const TFaceChoice& choice, int pixelSize, int stretch, int weig
 
 // The stretch (in percent: 100, 95, ... 45, else 40) at which the digits' advance fits the
 // cell width. The advance shrinks with the stretch, so the search starts where the advance
-// at 100 % puts the answer.
+// at 100 percent puts the answer.
 int FitStretch(const TFaceChoice& choice, int pixelSize, int width, int weight, bool italic) {
   auto fits = [&](int stretch) {
     return DigitAdvance(choice, pixelSize, stretch, weight, italic) <= width;
@@ -89,27 +128,99 @@ int FitStretch(const TFaceChoice& choice, int pixelSize, int width, int weight, 
   return 40;
 }
 
-// Draws one character's coverage mask, centred in its cell on the face's baseline.
-void DrawGlyphMask(const QFont& font, int baseline, uint8 byte, TGlyph& glyph) {
-  glyph.Mask.assign(std::size_t(glyph.Width) * std::size_t(glyph.Height), 0);
-  if (byte < 0x21 || byte == 0x7F) return;
+// How a requested cell is drawn: the face, its size and stretch, and where the baseline lies.
+struct TFaceSetting {
+  TFaceChoice Choice;
+  int PixelSize;
+  int Stretch;
+  int Weight;
+  bool Italic;
+  int Baseline; // from the top of the cell
+};
+
+TFaceSetting SettingFor(int height, int width, int weight, bool italic, const char* faceName) {
+  const TFaceChoice choice = ChooseFace(height, width, faceName);
+  const int pixelSize = FitPixelSize(choice, height, weight, italic);
+  const int stretch = FitStretch(choice, pixelSize, width, weight, italic);
+  const QFontMetrics fm(MakeQFont(choice, pixelSize, stretch, weight, italic));
+  const int baseline = (height - (fm.ascent() + fm.descent())) / 2 + fm.ascent();
+  return {choice, pixelSize, stretch, weight, italic, baseline};
+}
+
+// How one character is drawn in its cell: the font, the baseline origin and, when the fit
+// has drawn it there already, the drawing on a scratch area.
+struct TCharacterFit {
+  QFont Font;
+  QPointF Origin;
+  std::optional<TDrawn> Drawn;
+};
+
+// The character drawn with the font moved just inside the cell, or nothing when its ink is
+// wider than the cell.
+std::optional<TCharacterFit> PlaceInside(const QFont& font, const QString& text, int width,
+                                         int height, int baseline) {
+  const QPointF placed = CentredOrigin(font, text, width, baseline);
+  TDrawn drawn = Draw(font, text, placed, width, height, ScratchMargin(width, height));
+  const QRect ink = drawn.Ink;
+  if (ink.width() > width) return std::nullopt;
+  if (ink.isEmpty() || QRect(0, 0, width, height).contains(ink))
+    return TCharacterFit{font, placed, std::move(drawn)};
+  // Just inside across, and up or down as little as it can.
+  QPointF origin = placed;
+  if (ink.left() < 0) origin.rx() -= ink.left();
+  if (ink.right() >= width) origin.rx() -= ink.right() - (width - 1);
+  if (ink.height() <= height) {
+    if (ink.top() < 0) origin.ry() -= ink.top();
+    if (ink.bottom() >= height) origin.ry() -= ink.bottom() - (height - 1);
+  }
+  return TCharacterFit{font, origin, std::nullopt};
+}
+
+// A character stands in its cell as the face places it. One whose ink would reach past the
+// cell is moved just inside; one too wide for the cell is drawn at the widest stretch (in
+// steps of 5 percent) at which it fits.
+TCharacterFit FitCharacter(const TFaceSetting& setting, const QString& text, int width,
+                           int height) {
+  auto fontAt = [&](int stretch) {
+    return MakeQFont(setting.Choice, setting.PixelSize, stretch, setting.Weight, setting.Italic);
+  };
+  const QFont face = fontAt(setting.Stretch);
+  if (auto fit = PlaceInside(face, text, width, height, setting.Baseline)) return *fit;
+  // The ink narrows as the stretch does: search the steps between 5 percent and the face's.
+  int fits = 0, tooWide = setting.Stretch / 5;
+  std::optional<TCharacterFit> narrowest;
+  while (tooWide - fits > 1) {
+    const int middle = (fits + tooWide) / 2;
+    if (auto fit = PlaceInside(fontAt(5 * middle), text, width, height, setting.Baseline)) {
+      fits = middle;
+      narrowest = std::move(fit);
+    } else {
+      tooWide = middle;
+    }
+  }
+  if (narrowest) return *narrowest;
+  return {face, CentredOrigin(face, text, width, setting.Baseline), std::nullopt};
+}
+
+// The coverage of one character in a cell of width x height, drawn on a scratch area
+// `margin` pixels larger on every side (0: the cell itself).
+std::vector<uint8> DrawCharacter(const TFaceSetting& setting, int width, int height, uint8 byte,
+                                 int margin) {
+  const int w = width + 2 * margin, h = height + 2 * margin;
+  std::vector<uint8> mask(std::size_t(w) * std::size_t(h), 0);
+  if (byte < 0x21 || byte == 0x7F) return mask;
   const char c = char(byte);
   const QString text = FromAnsi(&c, 1);
-  QImage image(glyph.Width, glyph.Height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const int advance = QFontMetrics(font).horizontalAdvance(text);
-    painter.drawText((glyph.Width - advance) / 2, baseline, text);
+  TCharacterFit fit = FitCharacter(setting, text, width, height);
+  if (!fit.Drawn || fit.Drawn->Margin < margin)
+    fit.Drawn = Draw(fit.Font, text, fit.Origin, width, height, margin);
+  const int skip = fit.Drawn->Margin - margin;
+  for (int y = 0; y < h; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(fit.Drawn->Image.constScanLine(y + skip));
+    for (int x = 0; x < w; ++x)
+      mask[std::size_t(y) * std::size_t(w) + std::size_t(x)] = uint8(qAlpha(row[x + skip]));
   }
-  for (int y = 0; y < glyph.Height; ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < glyph.Width; ++x)
-      glyph.Mask[std::size_t(y) * std::size_t(glyph.Width) + std::size_t(x)] =
-          uint8(qAlpha(row[x]));
-  }
+  return mask;
 }
 
 std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool italic,
@@ -117,40 +228,37 @@ std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool ita
   auto face = std::make_shared<TFontFace>();
   face->CellHeight = std::max(height, 1);
   face->AverageWidth = std::max(width, 1);
-  const TFaceChoice choice = ChooseFace(face->CellHeight, face->AverageWidth, faceName);
-  const int pixelSize = FitPixelSize(choice, face->CellHeight, weight, italic);
-  const int stretch = FitStretch(choice, pixelSize, face->AverageWidth, weight, italic);
-  const QFont font = MakeQFont(choice, pixelSize, stretch, weight, italic);
-  const QFontMetrics fm(font);
-  face->Family = choice.Family;
-  face->PixelSize = pixelSize;
-  const int baseline = (face->CellHeight - (fm.ascent() + fm.descent())) / 2 + fm.ascent();
-  face->SetCell(face->AverageWidth, face->AverageWidth, face->CellHeight);
-  // The mask drawer keeps plain values and makes its font again when it draws, so that the
-  // face holds nothing of the toolkit's between draws.
-  face->DrawMask = [family = face->Family, antialias = choice.Antialias, pixelSize, stretch, weight,
-                    italic, baseline](uint8 byte, TGlyph& glyph) {
-    const QFont font = MakeQFont({family.c_str(), antialias}, pixelSize, stretch, weight, italic);
-    DrawGlyphMask(font, baseline, byte, glyph);
+  const TFaceSetting setting =
+      SettingFor(face->CellHeight, face->AverageWidth, weight, italic, faceName);
+  face->Family = setting.Choice.Family;
+  face->PixelSize = setting.PixelSize;
+  face->DrawGlyph = [setting, width = face->AverageWidth, height = face->CellHeight](uint8 byte) {
+    TGlyph glyph;
+    glyph.Advance = width;
+    glyph.Width = width;
+    glyph.Height = height;
+    glyph.Mask = DrawCharacter(setting, width, height, byte, 0);
+    return glyph;
   };
   return face;
 }
 
 } // namespace
 
-void TFontFace::SetCell(int advance, int width, int height) {
-  for (TGlyph& glyph : Glyphs) {
-    glyph.Advance = advance;
-    glyph.Width = width;
-    glyph.Height = height;
-  }
+TFontFace::~TFontFace() {
+  for (std::atomic<const TGlyph*>& glyph : Glyphs) delete glyph.load();
 }
 
-void TFontFace::DrawOnce(uint8 byte) const {
-  std::lock_guard guard(DrawLock);
-  if (Drawn[byte].load(std::memory_order_relaxed)) return;
-  if (DrawMask) DrawMask(byte, Glyphs[byte]);
-  Drawn[byte].store(true, std::memory_order_release);
+const TGlyph& TFontFace::Glyph(uint8 byte) const {
+  std::atomic<const TGlyph*>& slot = Glyphs[byte];
+  if (const TGlyph* drawn = slot.load(std::memory_order_acquire)) return *drawn;
+  std::lock_guard guard(Lock);
+  const TGlyph* glyph = slot.load(std::memory_order_relaxed);
+  if (!glyph) {
+    glyph = new TGlyph(DrawGlyph(byte));
+    slot.store(glyph, std::memory_order_release);
+  }
+  return *glyph;
 }
 
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
@@ -165,4 +273,18 @@ std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, 
   auto face = BuildFace(height, width, weight, italic, faceName);
   faces.emplace(key, face);
   return face;
+}
+
+TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
+                           uint8 byte, int margin) {
+  height = std::max(height, 1);
+  width = std::max(width, 1);
+  margin = std::max(margin, 0);
+  const TFaceSetting setting = SettingFor(height, width, weight, italic, faceName);
+  TGlyph glyph;
+  glyph.Advance = width;
+  glyph.Width = width + 2 * margin;
+  glyph.Height = height + 2 * margin;
+  glyph.Mask = DrawCharacter(setting, width, height, byte, margin);
+  return glyph;
 }

@@ -1,6 +1,6 @@
 // A realized font: every Windows-1252 character as a coverage mask in a cell of fixed
 // height and fixed advance. Made once per cell size by the font engine and shared; each
-// mask is drawn the first time its character is.
+// character's mask is drawn the first time it is needed.
 #pragma once
 
 #include "platform/types.h"
@@ -26,26 +26,27 @@ class TFontFace {
   int AverageWidth = 0;
   std::string Family; // the face the engine chose
   int PixelSize = 0;  // the size it was drawn at
-  // Draws the mask of a glyph whose sizes are set: the font engine's, kept for the glyphs not
-  // drawn yet, since a face shows only a few of its characters.
-  std::function<void(uint8 byte, TGlyph& glyph)> DrawMask;
+  // Draws the glyph of one character; set by the font engine.
+  std::function<TGlyph(uint8)> DrawGlyph;
 
-  // The glyph of a Windows-1252 byte, its mask drawn when it is first asked for.
-  const TGlyph& Glyph(uint8 byte) const {
-    if (!Drawn[byte].load(std::memory_order_acquire)) DrawOnce(byte);
-    return Glyphs[byte];
-  }
-  // Sets every glyph's sizes; the masks are drawn later.
-  void SetCell(int advance, int width, int height);
+  TFontFace() = default;
+  ~TFontFace();
+  TFontFace(const TFontFace&) = delete;
+  TFontFace& operator=(const TFontFace&) = delete;
+
+  // The glyph of a character, drawn when it is first asked for and kept.
+  const TGlyph& Glyph(uint8 byte) const;
 
  private:
-  void DrawOnce(uint8 byte) const;
-
-  mutable std::array<TGlyph, 256> Glyphs;
-  mutable std::array<std::atomic<bool>, 256> Drawn{};
-  mutable std::mutex DrawLock;
+  mutable std::mutex Lock; // taken only to draw a glyph
+  mutable std::array<std::atomic<const TGlyph*>, 256> Glyphs{};
 };
 
 // The shared face for a requested cell (height x average width, weight, italic, face name).
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
                                              const char* faceName);
+
+// The character as the face for that cell draws it, on a scratch area `margin` pixels larger
+// than the cell on every side: coverage outside the middle cell is ink the cell cuts off.
+TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
+                           uint8 byte, int margin);

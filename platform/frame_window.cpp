@@ -111,24 +111,29 @@ TFrameWidget::TFrameWidget(TFramePeer& peer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      Peer(peer) {}
+      Peer(&peer) {}
 
 void TFrameWidget::closeEvent(QCloseEvent* event) {
   // The frame's default handling of a close: the window is destroyed; the main window's
-  // destruction ends the message loop.
+  // destruction ends the message loop. Requests that arrive before it runs are the same close.
   event->ignore();
-  QTimer::singleShot(0, this, [this] { Peer.Close(); });
+  if (!Peer || ClosePending) return;
+  ClosePending = true;
+  QTimer::singleShot(0, this, [this] {
+    ClosePending = false;
+    if (Peer) Peer->Close();
+  });
 }
 
 void TFrameWidget::resizeEvent(QResizeEvent*) {
-  Peer.LayoutChildren();
+  if (Peer) Peer->LayoutChildren();
 }
 
 bool TFrameWidget::eventFilter(QObject* object, QEvent* event) {
   // The native window shown or moved (decorated, placed) by the window system.
   if (object == windowHandle() &&
       (event->type() == QEvent::Expose || event->type() == QEvent::Move))
-    Peer.WindowSystemPlaced();
+    if (Peer) Peer->WindowSystemPlaced();
   return QWidget::eventFilter(object, event);
 }
 
@@ -157,6 +162,7 @@ TFramePeer::~TFramePeer() {
   Frames().erase(std::remove(Frames().begin(), Frames().end(), this), Frames().end());
   // The frame's widget outlives its peer until the event loop deletes it.
   if (QWindow* window = Frame->windowHandle()) window->removeEventFilter(Frame);
+  Frame->ForgetPeer();
   Frame->hide();
   Frame->deleteLater();
 }
@@ -363,11 +369,15 @@ void TFramePeer::Expose(const QRegion& region) {
 }
 
 TSurface TFramePeer::PaintFresh() {
+  return DrawFresh([this](TDC& dc, TRect& rect) { Owner.Paint(dc, true, rect); });
+}
+
+TSurface TFramePeer::DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const {
   TSurface fresh(Surface.Width(), Surface.Height());
   const TRegion whole(fresh.Bounds());
   TDC dc(fresh, whole);
   TRect rect = fresh.Bounds();
-  Owner.Paint(dc, true, rect);
+  draw(dc, rect);
   return fresh;
 }
 

@@ -10,11 +10,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class TDC;
 class TWindow;
 class TFrameWindow;
 class QMenuBar;
@@ -85,6 +87,8 @@ class TClientWidget : public QWidget {
 class TFrameWidget : public QWidget {
  public:
   TFrameWidget(TFramePeer& peer, QWidget* parent);
+  // The screen object is gone: the widget only waits for its deletion.
+  void ForgetPeer() { Peer = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -92,7 +96,8 @@ class TFrameWidget : public QWidget {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
-  TFramePeer& Peer;
+  TFramePeer* Peer;
+  bool ClosePending = false; // one close at a time, however many requests arrive
 };
 
 // A frame window: a top-level widget with a menu bar and a client area that shows the
@@ -122,6 +127,8 @@ class TFramePeer : public TWindowPeer {
   void Expose(const QRegion& region);
   // Paints the whole client afresh into a separate surface (what a full repaint would show).
   TSurface PaintFresh();
+  // A separate surface of the client's size on which `draw` has drawn over the whole client.
+  TSurface DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const;
   void LayoutChildren();
   void Close();
 

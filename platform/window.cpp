@@ -134,9 +134,12 @@ bool TWindow::Create() {
 
 void TWindow::Destroy(int) {
   if (!Peer) return;
+  CleanupWindow();
   for (TWindow* child : std::vector<TWindow*>(Children)) child->Destroy();
   Peer.reset();
 }
+
+void TWindow::CleanupWindow() {}
 
 HWND TWindow::GetHandle() const {
   return Peer ? reinterpret_cast<HWND>(const_cast<TWindow*>(this)) : nullptr;

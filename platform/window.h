@@ -54,6 +54,8 @@ class TWindow {
   virtual bool Create();
   // Destroys the screen object; the C++ object lives on until it is deleted.
   virtual void Destroy(int retVal = 0);
+  // Runs when the screen object is about to be destroyed, while it still exists.
+  virtual void CleanupWindow();
 
   HWND GetHandle() const;
   operator HWND() const { return GetHandle(); }

@@ -1,10 +1,12 @@
 // The eighteen readings of the values panel: what the stock reads under the strip's active
 // index, what the strip reads at the cursor, the two products the setting computes, and the
-// stock at the cursor. Arithmetic is long double; every value handed to RoundValue or to a
-// function of the C runtime, or kept for a later step, is first stored as a double.
+// stock at the cursor. Arithmetic is TExtended, the x87 extended precision; every value handed to
+// RoundValue or to a function of the C runtime, or kept for a later step, is first stored as a
+// double.
 #include "readings/reading_texts.h"
 
 #include "app/wndw.h"
+#include "platform/extended.h"
 
 #include <cmath>
 #include <cstdint>
@@ -53,7 +55,7 @@ constexpr double InversePi = 0.3183098861837907;
 // What a decade scale reads k pixels right of its left index: 10 to the power k / length.
 double Pow10(std::int64_t pixels, int32 length) {
   static const double lnTen = std::log(10.0);
-  const double exponent = static_cast<long double>(lnTen) * pixels / length;
+  const double exponent = static_cast<TExtended>(lnTen) * pixels / length;
   return std::exp(exponent);
 }
 
@@ -64,34 +66,34 @@ double Clamp(double v) {
 }
 
 double SineDegrees(double t) {
-  const double argument = static_cast<long double>(Tenth) * t;
-  return static_cast<long double>(std::asin(argument)) * DegreesPerRadian;
+  const double argument = static_cast<TExtended>(Tenth) * t;
+  return static_cast<TExtended>(std::asin(argument)) * DegreesPerRadian;
 }
 
 double TangentDegrees(double t) {
-  const double argument = static_cast<long double>(Tenth) * t;
-  return static_cast<long double>(std::atan(argument)) * DegreesPerRadian;
+  const double argument = static_cast<TExtended>(Tenth) * t;
+  return static_cast<TExtended>(std::atan(argument)) * DegreesPerRadian;
 }
 
 // The angle in degrees whose radian measure is t / 100.
 double SmallAngleDegrees(double t) {
-  return static_cast<long double>(t) * 1.8 * InversePi;
+  return static_cast<TExtended>(t) * 1.8 * InversePi;
 }
 
 constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 
 double Square(double v) {
-  return static_cast<long double>(v) * v;
+  return static_cast<TExtended>(v) * v;
 }
 double Cube(double v) {
-  return static_cast<long double>(v) * v * v;
+  return static_cast<TExtended>(v) * v * v;
 }
 double Product(double a, double b) {
-  return static_cast<long double>(a) * b;
+  return static_cast<TExtended>(a) * b;
 }
 // A division by a value that has rounded to 0 has no value.
 double Quotient(double a, double b) {
-  return b == 0 ? NoValue : static_cast<long double>(a) / b;
+  return b == 0 ? NoValue : double(static_cast<TExtended>(a) / b);
 }
 // Nor has the logarithm of 0.
 double Log10(double v) {

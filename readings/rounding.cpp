@@ -1,9 +1,10 @@
 // Rounding a reading to the chosen number of decimals by taking it apart into its decimal
 // digits, and the text of an angle reading. Both read the user's choices from Options at every
-// call. Intermediate results are long double (the x87 extended type); a value is rounded to
+// call. Intermediate results are TExtended (the x87 extended type); a value is rounded to
 // double only where it is stored in a double variable.
 #include "app/options.h"
 #include "app/wndw.h"
+#include "platform/extended.h"
 
 #include <cmath>
 #include <cstring>
@@ -32,14 +33,14 @@ TRounding Rounding() {
 // nearest 0.1, 0.01, 0.001 and 0.0001 (index 0 unused).
 constexpr double DigitPlace[5] = {0.0, 0.1, 0.01, 0.001, 0.0001};
 // What the remainder is multiplied by to bring digit k in front of the point.
-constexpr long double DigitScale[6] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L, 100000.0L};
+constexpr TExtended DigitScale[6] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0};
 // The factor of the successive place values when the number is put together again.
 constexpr double Tenth = 0.1;
 
 // Whether x truncated toward zero is a signed 32-bit integer, the range of the digit
 // arithmetic. False for infinities and NaN.
-bool FitsDigits(long double x) {
-  return x > -2147483649.0L && x < 2147483648.0L;
+bool FitsDigits(TExtended x) {
+  return x > -2147483649.0 && x < 2147483648.0;
 }
 
 // The text of a degree, minute or second count.
@@ -54,7 +55,7 @@ void AppendCount(char* text, int32 count) {
 double TWndw::RoundValue(double value, bool useInput) {
   const int decimals = useInput ? InputDecimals() : OutputDecimals();
   const TRounding rounding = Rounding();
-  const long double x = value;
+  const TExtended x = value;
   // A number whose integer part the digits cannot hold (or that is not finite) has no rounded
   // value; the reading shows "no number".
   if (!FitsDigits(x)) return std::numeric_limits<double>::quiet_NaN();
@@ -64,8 +65,8 @@ double TWndw::RoundValue(double value, bool useInput) {
   for (int k = 1; k <= decimals + 1; ++k) {
     // Each digit is read afresh from x: take off the whole part and every digit before it at
     // its place value, then move digit k in front of the point.
-    long double rest = x - whole;
-    for (int j = 1; j < k; ++j) rest = rest - digit[j] * static_cast<long double>(DigitPlace[j]);
+    TExtended rest = x - whole;
+    for (int j = 1; j < k; ++j) rest = rest - digit[j] * static_cast<TExtended>(DigitPlace[j]);
     digit[k] = int32(rest * DigitScale[k]);
   }
 
@@ -78,8 +79,8 @@ double TWndw::RoundValue(double value, bool useInput) {
   double result = whole;
   double place = 1.0;
   for (int k = 1; k <= decimals; ++k) {
-    place = static_cast<long double>(place) * Tenth;
-    result = static_cast<long double>(result) + digit[k] * static_cast<long double>(place);
+    place = static_cast<TExtended>(place) * Tenth;
+    result = static_cast<TExtended>(result) + digit[k] * static_cast<TExtended>(place);
   }
   return result;
 }
@@ -93,11 +94,11 @@ void TWndw::FormatAngle(double value) {
     // Decimal degrees, rounded once more to the output decimals.
     const double degrees = RoundValue(value, false);
     if (std::isfinite(degrees)) gcvt(degrees, 8, text);
-  } else if (FitsDigits(value) && FitsDigits(value + 1.0L)) {
+  } else if (FitsDigits(value) && FitsDigits(static_cast<TExtended>(value) + 1)) {
     // (One below the limit, so that a carry into the degrees fits as well.)
-    const long double v = value;
+    const TExtended v = value;
     int32 degrees = int32(v);
-    const long double minutesExact = (v - degrees) * 60;
+    const TExtended minutesExact = (v - degrees) * 60;
     int32 minutes = int32(minutesExact);
     const int32 seconds = int32((minutesExact - minutes) * 60);
 

@@ -62,30 +62,28 @@ void TDlgC::ShowReadings() {
   ShowSlots(Fields, SmallFields);
 }
 
+int TWndw::WindowHeight() const {
+  if (TrigShown) return ValuesShown ? RowT + 120 : RowT + 50;
+  return ValuesShown ? RowL + 110 : RowL + 65;
+}
+
 void TWndw::PlaceValuesPanel() {
   const TRect outer = GetWindowRect();
-  int height;
   if (TrigShown) {
     if (SmallPanel) {
       SmallPanel->Destroy();
       delete SmallPanel;
       SmallPanel = nullptr;
     }
-    height = RowT + 50;
     if (ValuesShown) {
-      height = RowT + 120;
       if (!LargePanel) LargePanel = new TDlgB(this);
       LargePanel->ShowReadings();
     }
-  } else {
-    height = RowL + 65;
-    if (ValuesShown) {
-      height = RowL + 110;
-      if (!SmallPanel) SmallPanel = new TDlgC(this);
-      SmallPanel->ShowReadings();
-    }
+  } else if (ValuesShown) {
+    if (!SmallPanel) SmallPanel = new TDlgC(this);
+    SmallPanel->ShowReadings();
   }
-  SetWindowPos(nullptr, outer.left, outer.top, GetSystemMetrics(SM_CXSCREEN), height,
+  SetWindowPos(nullptr, outer.left, outer.top, GetSystemMetrics(SM_CXSCREEN), WindowHeight(),
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   WindowLeft = outer.left;
   WindowTop = outer.top;

@@ -2,6 +2,15 @@
 #include "app/wndw.h"
 
 void TWndw::Paint(TDC& dc, bool erase, TRect& rect) {
+  DrawRule(dc, erase, rect);
+  ComputeReadings();
+  if (FirstPaint) {
+    CmLegend();
+    FirstPaint = false;
+  }
+}
+
+void TWndw::DrawRule(TDC& dc, bool erase, TRect& rect) {
   TPen backPen(BackColor, 1, 0);
   TBrush backBrush(BackColor);
   dc.SelectObject(backPen);
@@ -13,11 +22,6 @@ void TWndw::Paint(TDC& dc, bool erase, TRect& rect) {
   DrawStripScales(dc, StripOffset);
   DrawScaleNames(dc);
   DrawCursor(dc, CursorOffset);
-  ComputeReadings();
-  if (FirstPaint) {
-    CmLegend();
-    FirstPaint = false;
-  }
 }
 
 void TWndw::DrawStripIndex(TDC& dc) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -139,6 +141,138 @@ TEST(DriverTest, TheScreenSizeSetsTheRuleAndThePicture) {
     EXPECT_EQ(picture.size(), QSize(width - 6, 341 - 43)) << width;
     EXPECT_EQ(picture, QImage(QString::fromStdString(fresh))) << width;
   }
+}
+
+TEST(DriverTest, HelpPrintsTheUsageWithEveryEventWord) {
+  QTemporaryDir dir;
+  const TScriptRun run = RunScript(dir.path().toStdString(), "left 300 30\n", {"--help"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(run.Errors.empty()) << run.Errors;
+  EXPECT_EQ(run.Output.rfind("usage: vernalux-script", 0), 0u) << run.Output;
+  for (const char* option : {"--screen WxH", "--png FILE", "--fresh-png FILE", "--help"})
+    EXPECT_NE(run.Output.find(option), std::string::npos) << option;
+  EXPECT_NE(run.Output.find(ScriptEventUsage()), std::string::npos) << run.Output;
+  // Every word the script language knows has its line, and the words of the usage parse.
+  std::istringstream lines(ScriptEventUsage());
+  int words = 0;
+  for (std::string line; std::getline(lines, line); ++words) {
+    std::istringstream event(line);
+    std::string word;
+    event >> word;
+    std::istringstream script(word + " 1 2\n" + word + " 1\n" + word + " x\n" + word + "\n");
+    std::vector<TScriptEvent> parsed;
+    std::string error;
+    ParseScript(script, parsed, error);
+    EXPECT_EQ(error.find("unknown event"), std::string::npos) << word;
+  }
+  EXPECT_EQ(words, 9);
+  EXPECT_EQ(Fact(run.Output, "StripOffset"), "<missing>") << "nothing runs";
+}
+
+// Inputs the driver cannot take stop it with status 2 and a message before the program runs.
+TEST(DriverTest, InputsItCannotTakeStopItWithStatusTwo) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+  struct TCase {
+    std::vector<std::string> Arguments;
+    const char* Script;
+    const char* Message;
+  };
+  const TCase cases[] = {
+      {{path + "/folder"}, "", "cannot read"},
+      {{path + "/missing.txt"}, "", "cannot read"},
+      {{"--png", path + "/missing/rule.png"}, "", "cannot write"},
+      {{"--fresh-png", path + "/folder"}, "", "cannot write"},
+      {{"--screen", "40x768"}, "", "from 41 to 32767"},
+      {{"--screen", "32768x768"}, "", "from 41 to 32767"},
+      {{"--screen", "1024x32768"}, "", "height from 1 to 32767"},
+      {{"--screen", "1024x0"}, "", "height from 1 to 32767"},
+      {{"--screen", "99999999999999999999x768"}, "", "from 41 to 32767"},
+      {{"--screen", "1024x768x2"}, "", "from 41 to 32767"},
+      {{}, "move 2147483647 2147483647\n", "line 1: expected two whole numbers from -32767"},
+      {{}, "left 300 30\nleft 32768 0\n", "line 2"},
+      {{}, "right -32768 0\n", "line 1"},
+  };
+  for (const TCase& c : cases) {
+    const TScriptRun run = RunScript(path, c.Script, c.Arguments);
+    const std::string what = (c.Arguments.empty() ? std::string(c.Script) : c.Arguments.back());
+    EXPECT_EQ(run.ExitCode, 2) << what;
+    EXPECT_NE(run.Errors.find(c.Message), std::string::npos) << what << ": " << run.Errors;
+    EXPECT_TRUE(run.Output.empty()) << what;
+  }
+  EXPECT_FALSE(FileExists(path + "/norix.cfg"));
+  EXPECT_FALSE(FileExists(path + "/missing"));
+  // The limits themselves are taken.
+  const TScriptRun narrow = RunScript(path, "left -32767 32767\n", {"--screen", "41x768"});
+  EXPECT_EQ(narrow.ExitCode, 0) << narrow.Errors;
+  EXPECT_EQ(Fact(narrow.Output, "ScaleLength"), "1");
+}
+
+// The offscreen screen's configuration file lies in $TMPDIR while the window system starts and
+// is gone however the driver ends; a place where it cannot be written stops the driver.
+TEST(DriverTest, TheScreensConfigurationFileLeavesNothingBehind) {
+  QTemporaryDir dir, tmp;
+  const std::string path = dir.path().toStdString();
+  const std::vector<std::string> environment = {"TMPDIR=" + tmp.path().toStdString()};
+  const std::pair<const char*, int> scripts[] = {
+      {"", 0}, {"key Ctrl+X\n", 0}, {"close\n", 0}, {"dialog 1\n", 2}, {"wobble\n", 2}};
+  for (const auto& [script, status] : scripts) {
+    const TScriptRun run = RunScript(path, script, {}, environment);
+    EXPECT_EQ(run.ExitCode, status) << script << run.Errors;
+    EXPECT_TRUE(QDir(tmp.path())
+                    .entryList({QStringLiteral("vernalux-screen-*")},
+                               QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty())
+        << script;
+  }
+  const TScriptRun nowhere = RunScript(path, "", {}, {"TMPDIR=" + path + "/missing"});
+  EXPECT_EQ(nowhere.ExitCode, 2);
+  EXPECT_NE(nowhere.Errors.find("offscreen screen's configuration file"), std::string::npos)
+      << nowhere.Errors;
+  EXPECT_TRUE(nowhere.Output.empty());
+}
+
+// Looking changes nothing: the pictures taken before each event that may end the program, and
+// the fresh one, leave the window's recorded place, the readings and the Legend as they were.
+TEST(DriverTest, PicturesChangeNothingAndAreWrittenWhenTheProgramEnds) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  const std::string shown = path + "/shown.png", fresh = path + "/fresh.png";
+  const std::vector<std::string> pictures = {"--png", shown, "--fresh-png", fresh};
+  // No placement follows the move: the recorded place stays that of the first paint.
+  const TScriptRun looked = RunScript(path, "move 40 30\nkey Shift+M\nmenu Circles\n", pictures);
+  EXPECT_EQ(looked.ExitCode, 0) << looked.Errors;
+  EXPECT_EQ(Fact(looked.Output, "WindowLeft"), "40") << "the Circles placement records it";
+  const TScriptRun still = RunScript(path, "move 40 30\nkey Shift+M\n", pictures);
+  EXPECT_EQ(Fact(still.Output, "WindowLeft"), "0");
+  EXPECT_EQ(Fact(still.Output, "WindowTop"), "0");
+  EXPECT_EQ(Fact(still.Output, "Legend"), "1");
+  EXPECT_EQ(Fact(still.Output, "TableM"), "1");
+  // Closed with the frame's control after a move: the file holds the frame's real place.
+  const TScriptRun closed = RunScript(path, "move -10 5\nclose\n", pictures);
+  EXPECT_EQ(closed.ExitCode, 0) << closed.Errors;
+  const std::vector<unsigned char> bytes = ReadBytes(path + "/norix.cfg");
+  ASSERT_EQ(bytes.size(), 23u);
+  EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 15, bytes.end()),
+            (std::vector<unsigned char>{0, 0, 0, 0, 5, 0, 0, 0}));
+  RemoveFile(path + "/norix.cfg");
+  // Ended by Exit: the pictures show the program just before, the strip moved by the click.
+  RemoveFile(shown);
+  RemoveFile(fresh);
+  const TScriptRun exited = RunScript(path, "left 300 30\nkey Ctrl+X\n", pictures);
+  EXPECT_EQ(exited.ExitCode, 0) << exited.Errors;
+  const QImage atExit(QString::fromStdString(shown));
+  ASSERT_FALSE(atExit.isNull());
+  EXPECT_EQ(atExit, QImage(QString::fromStdString(fresh)));
+  EXPECT_EQ(QColor(atExit.pixel(300, 30)), QColor(128, 0, 128)) << "the strip's index line";
+  RemoveFile(path + "/norix.cfg");
+  // A picture that cannot be written when the program ends makes the status 2.
+  const TScriptRun full = RunScript(path, "left 300 30\nkey Ctrl+X\n", {"--png", "/dev/full"});
+  EXPECT_EQ(full.ExitCode, 2);
+  EXPECT_NE(full.Errors.find("cannot write /dev/full"), std::string::npos) << full.Errors;
+  EXPECT_EQ(Fact(full.Output, "StripOffset"), "280") << "the report comes all the same";
+  RemoveFile(path + "/norix.cfg");
 }
 
 TEST(DriverTest, TheProgramsOwnEndGivesItsStatusAndAReport) {

@@ -1,6 +1,7 @@
 // The main window: its construction, menu, keys, view commands and first paint.
 #include "platform/qt_peer.h"
 #include "resources/resource_ids.h"
+#include "support/files.h"
 #include "support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,28 @@ class MainWindowTest : public ::testing::Test {
     ResetOptions();
   }
 };
+
+// Moved, then closed through the frame's close control with no placement between: the
+// settings hold where the frame stood when the close was asked for.
+TEST_F(MainWindowTest, ClosingAfterAMoveSavesTheFramesPosition) {
+  auto w = MakeShownRuleWindow();
+  CloseReferenceWindows();
+  QWidget* frame = w->GetPeer()->Widget();
+  frame->move(200, 120);
+  QApplication::processEvents();
+  frame->close();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ASSERT_FALSE(w->GetHandle());
+  EXPECT_EQ(w->WindowLeft, 200);
+  EXPECT_EQ(w->WindowTop, 120);
+  w.reset(); // the destructor saves the settings
+  const std::vector<unsigned char> bytes = ReadBytes("norix.cfg");
+  ASSERT_EQ(bytes.size(), 23u);
+  EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 15, bytes.end()),
+            (std::vector<unsigned char>{200, 0, 0, 0, 120, 0, 0, 0}));
+  RemoveFile("norix.cfg");
+}
 
 TEST_F(MainWindowTest, ConstructionSetsTheRuleGeometryForTheScreen) {
   auto w = MakeRuleWindow();

@@ -72,6 +72,9 @@ struct TRuleModel {
   int Cursor = 0; // hairline minus 20
   bool ByLeftIndex = true;
   bool Trig = true;
+  // Whether clicks reach what lies under them, as the window system delivers them: a click on
+  // the values panel then reaches the panel alone.
+  bool PanelTakesClicks = false;
 
   // The index the strip was placed by.
   int Index() const { return 20 + Strip + (ByLeftIndex ? 0 : Length); }
@@ -79,9 +82,15 @@ struct TRuleModel {
   bool Reaches(int x) const { return 20 <= x && x <= Right; }
   // Clicks between the baselines of B and D (exclusive, inclusive) work the cursor.
   static bool OnCursor(int y) { return 46 <= y && y <= 123; }
+  // The panel shown: the large one (8, 228, 581 x 68) with the circles, else the small one
+  // (8, 163, 581 x 46).
+  bool OnPanel(int x, int y) const {
+    const int top = Trig ? 228 : 163, height = Trig ? 68 : 46;
+    return PanelTakesClicks && 8 <= x && x < 8 + 581 && top <= y && y < top + height;
+  }
 
   void Press(int x, int y) {
-    if (!Reaches(x)) return;
+    if (!Reaches(x) || OnPanel(x, y)) return;
     if (OnCursor(y)) {
       Cursor = x - 20;
     } else {
@@ -90,7 +99,7 @@ struct TRuleModel {
     }
   }
   void RightPress(int x, int y) {
-    if (!Reaches(x)) return;
+    if (!Reaches(x) || OnPanel(x, y)) return;
     if (OnCursor(y)) {
       Cursor = std::min(Cursor + (x < Hairline() ? -1 : 1), Length);
     } else {
@@ -100,7 +109,7 @@ struct TRuleModel {
   // The platform delivers a press before the double click itself.
   void DoubleClick(int x, int y) {
     Press(x, y);
-    if (!Reaches(x) || OnCursor(y)) return;
+    if (!Reaches(x) || OnCursor(y) || OnPanel(x, y)) return;
     ByLeftIndex = false;
     Strip = x - 20 - Length;
   }
@@ -649,6 +658,7 @@ TEST_F(PointerTest, RandomRunsThroughTheDriverEndAsAFullRepaintAndAsTheModelSays
     bool sawLeft = false, sawRight = false, sawHidden = false;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
       TRuleModel rule(width);
+      rule.PanelTakesClicks = true;
       TClickSource source(seed * 7919u + std::uint32_t(width), width);
       std::vector<TEvent> events;
       std::vector<TRuleModel> after; // the model after each event

@@ -117,6 +117,50 @@ TEST_F(PreferencesTest, EscapeAndTheCloseControlActAsCancel) {
   EXPECT_EQ(OptionString(), "0100010010010") << "close control";
 }
 
+// Return presses the default button: the focused push button while it has the focus, OK
+// otherwise. Space presses the focused button.
+TEST_F(PreferencesTest, ReturnPressesTheDefaultButtonAndSpaceTheFocusedOne) {
+  auto focus = [](QWidget* dialog, int id) {
+    QAbstractButton* button = Control(dialog, id);
+    QApplication::processEvents(); // paints the main window still owes
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), button) << "control " << id;
+  };
+  auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+  RunPreferences(*Window, [&](QWidget* dialog) {
+    ClickControl(dialog, 103);
+    focus(dialog, IDCANCEL);
+    press(Qt::Key_Return);
+    EXPECT_NE(QApplication::activeModalWidget(), dialog) << "Return on Cancel closes";
+  });
+  EXPECT_EQ(OptionString(), "0100010010010") << "Return on Cancel cancels";
+
+  RunPreferences(*Window, [&](QWidget* dialog) {
+    focus(dialog, 9);
+    press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::activeModalWidget(), dialog) << "Return on Default stays open";
+    EXPECT_EQ(Marks(dialog), "0100000110010") << "and runs Default";
+    focus(dialog, 101);
+    press(Qt::Key_Return);
+    EXPECT_NE(QApplication::activeModalWidget(), dialog) << "Return on a radio button is OK";
+  });
+  EXPECT_EQ(OptionString(), "0100000110010") << "OK kept what Default set";
+
+  ResetOptions();
+  RunPreferences(*Window, [&](QWidget* dialog) {
+    focus(dialog, 9);
+    press(Qt::Key_Space);
+    ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+    EXPECT_EQ(Marks(dialog), "0100000110010") << "Space on Default runs Default";
+    focus(dialog, IDOK);
+    press(Qt::Key_Space);
+    EXPECT_NE(QApplication::activeModalWidget(), dialog) << "Space on OK is OK";
+  });
+  EXPECT_EQ(OptionString(), "0100000110010");
+}
+
 TEST_F(PreferencesTest, DefaultThenOkGivesFourOutputDecimals) {
   SetOptions("1000100100101");
   RunPreferences(*Window, [](QWidget* dialog) {

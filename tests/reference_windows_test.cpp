@@ -1,5 +1,6 @@
 // The Help menu's windows: the reference windows, the About box and the help viewer.
 #include "app/app.h"
+#include "dialogs/reference_windows.h"
 #include "platform/dialog_peer.h"
 #include "platform/help_viewer.h"
 #include "resources/resource_ids.h"
@@ -103,6 +104,35 @@ TEST_F(ReferenceWindowsTest, TheLegendListsTheScalesAndTheirFunctions) {
   QApplication::processEvents();
   EXPECT_TRUE(OpenWindows(IDD_LEGEND).empty());
   EXPECT_TRUE(Window->GetHandle());
+}
+
+// Close requests that reach a window in one pass of the event loop close it once: a reference
+// window is deleted once, and the main window's frame is destroyed once.
+TEST_F(ReferenceWindowsTest, ManyCloseRequestsCloseAWindowOnce) {
+  struct TCountedLegend : TDlgD {
+    TCountedLegend(TWindow* parent, int* deletions)
+        : TDlgD(parent, IDD_LEGEND), Deletions(deletions) {}
+    ~TCountedLegend() override { ++*Deletions; }
+    int* Deletions;
+  };
+  int deletions = 0;
+  auto* legend = new TCountedLegend(Window.get(), &deletions);
+  ASSERT_TRUE(legend->Create());
+  QWidget* widget = legend->GetPeer()->Widget();
+  widget->close();
+  widget->close();
+  widget->close();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(deletions, 1);
+  EXPECT_TRUE(OpenWindows(IDD_LEGEND).empty());
+
+  QWidget* frame = Window->GetPeer()->Widget();
+  frame->close();
+  frame->close();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_FALSE(Window->GetHandle());
 }
 
 TEST_F(ReferenceWindowsTest, AboutShowsItsBoxUntilOk) {

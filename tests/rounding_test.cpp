@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <stdlib.h>
 #include <string>
@@ -30,6 +31,34 @@ std::string Text(double value) {
   char text[32];
   gcvt(value, 8, text);
   return text;
+}
+
+// A number as a part of a test name: "2_675", "minus1_25".
+std::string NamePart(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", std::fabs(value));
+  std::string name = value < 0 ? "minus" : "";
+  for (const char* c = text; *c; ++c) name += *c == '.' ? '_' : *c;
+  return name;
+}
+
+const char* ModeName(TMode mode) {
+  switch (mode) {
+  case TMode::Nearest:
+    return "nearest";
+  case TMode::Up:
+    return "up";
+  case TMode::Down:
+    return "down";
+  }
+  return "";
+}
+
+// "Round_2_675_nearest_2dp": what is rounded, how, to how many decimals.
+template <class TCase>
+std::string CaseName(const char* what, double number, const TCase& c) {
+  return std::string(what) + "_" + NamePart(number) + "_" + ModeName(c.mode) + "_" +
+         std::to_string(c.decimals) + "dp";
 }
 
 class RoundingTest : public ::testing::Test {
@@ -85,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Negative numbers are cut toward zero in every mode.
         TRoundCase{-1.25, 1, TMode::Nearest, "-1.2"}, TRoundCase{-1.25, 1, TMode::Up, "-1.2"},
         TRoundCase{-1.25, 1, TMode::Down, "-1.2"}, TRoundCase{2, 1, TMode::Nearest, "2"},
-        TRoundCase{2, 4, TMode::Up, "2"}, TRoundCase{2, 3, TMode::Down, "2"}));
+        TRoundCase{2, 4, TMode::Up, "2"}, TRoundCase{2, 3, TMode::Down, "2"}),
+    [](const auto& info) { return CaseName("Round", info.param.number, info.param); });
 
 // The number returned is the sum of the digits at the successive double products of 0.1,
 // each partial sum rounded to a double: the bits matter, because the angle seconds and the
@@ -184,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         TAngleCase{11.537, 2, TMode::Down, "11\26031'47''", "11\26032'", "11.52"},
         TAngleCase{17.585, 2, TMode::Down, "17\26034'47''", "17\26035'", "17.57"},
         // The longest text: ten characters, which fill AngleText with its zero.
-        TAngleCase{89.99991, 4, TMode::Nearest, "89\26059'59''", "90\2600'", "89.9999"}));
+        TAngleCase{89.99991, 4, TMode::Nearest, "89\26059'59''", "90\2600'", "89.9999"}),
+    [](const auto& info) { return CaseName("Angle", info.param.angle, info.param); });
 
 // Seconds are shown only with degrees and minutes.
 TEST_F(RoundingTest, SecondsFlagAloneKeepsDecimalDegrees) {

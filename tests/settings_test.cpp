@@ -2,6 +2,7 @@
 // start-up.
 #include "app/options.h"
 #include "support/files.h"
+#include "support/settings_directory.h"
 #include "support/test_window.h"
 
 #include "platform/qt_peer.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstring>
 #include <sys/inotify.h>
@@ -22,26 +22,7 @@ using Bytes = std::vector<unsigned char>;
 
 const Bytes DefaultRecord = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
 
-// Each test runs in a directory of its own, so the settings file starts out missing.
-class SettingsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(Dir.isValid());
-    Previous = QDir::currentPath();
-    QDir::setCurrent(Dir.path());
-    ResetOptions();
-    std::strcpy(ConfigFileName, "norix.cfg");  // as the main window sets it
-  }
-  void TearDown() override {
-    QDir::setCurrent(Previous);
-    ResetOptions();
-    std::strcpy(ConfigFileName, "norix.cfg");
-  }
-  std::string Path(const char* name) const { return (Dir.path() + "/" + name).toStdString(); }
-
-  QTemporaryDir Dir;
-  QString Previous;
-};
+using SettingsTest = TSettingsDirectoryTest;
 
 TEST_F(SettingsTest, DefaultsAtTheTopLeftCornerGiveTheDocumentedBytes) {
   auto window = MakeRuleWindow();
@@ -115,17 +96,66 @@ TEST_F(SettingsTest, ReadingAShortFileFillsOnlyWhatItHolds) {
 }
 
 TEST_F(SettingsTest, ASoundStoredRecordIsAppliedAtStartUp) {
-  const Bytes stored = {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 100, 0, 0, 0, 50, 0, 0, 0};
+  const Bytes stored = {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 50, 0, 0, 0};
   WriteBytes("norix.cfg", stored);
   auto window = MakeRuleWindow(TStoredSettings::Apply);
   const uint8 expected[OptionCount] = {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1};
   EXPECT_EQ(std::memcmp(Options, expected, OptionCount), 0);
   EXPECT_FALSE(window->ValuesShown);
   EXPECT_TRUE(window->TrigShown);
-  EXPECT_EQ(window->WindowLeft, 100);
+  EXPECT_EQ(window->WindowLeft, 0);
   EXPECT_EQ(window->WindowTop, 50);
-  EXPECT_EQ(window->Attr.X, 100);
+  EXPECT_EQ(window->Attr.X, 0);
   EXPECT_EQ(window->Attr.Y, 50);
+}
+
+// The stored position is moved just enough that the whole window lies on the 1024 x 768
+// screen: it is as wide as the screen, and as high as the stored view flags make it (341 with
+// circles and values, 271 with circles alone, 255 with values alone, 210 with neither).
+TEST_F(SettingsTest, AStoredPositionIsMovedOntoTheScreen) {
+  struct TCase {
+    const char* What;
+    uint32 Left, Top;
+    uint8 Values, Trig;
+    int ExpectedTop;
+  };
+  const TCase cases[] = {
+      {"on the screen", 0, 300, 1, 1, 300},
+      {"bottom edge just on the screen", 0, 427, 1, 1, 427},
+      {"one pixel below", 0, 428, 1, 1, 427},
+      {"only the caption shows", 0, 760, 1, 1, 427},
+      {"only the caption shows, circles alone", 0, 760, 0, 1, 497},
+      {"only the caption shows, values alone", 0, 760, 1, 0, 513},
+      {"only the caption shows, neither", 0, 760, 0, 0, 558},
+      {"far below", 0, 0xFFFFFFFF, 1, 1, 427},
+      {"right of the screen's left edge", 100, 20, 1, 1, 20},
+      {"right of the screen", 5000, 20, 1, 1, 20},
+  };
+  for (const TCase& c : cases) {
+    Bytes bytes = DefaultRecord;
+    bytes[13] = c.Values;
+    bytes[14] = c.Trig;
+    for (int i = 0; i < 4; ++i) {
+      bytes[15 + i] = uint8(c.Left >> (8 * i));
+      bytes[19 + i] = uint8(c.Top >> (8 * i));
+    }
+    WriteBytes("norix.cfg", bytes);
+    auto window = MakeRuleWindow(TStoredSettings::Apply);
+    EXPECT_EQ(window->ValuesShown, c.Values == 1) << c.What;
+    EXPECT_EQ(window->WindowLeft, 0) << c.What;
+    EXPECT_EQ(window->WindowTop, c.ExpectedTop) << c.What;
+    EXPECT_EQ(window->Attr.Y, c.ExpectedTop) << c.What;
+    window->Create();
+    QApplication::processEvents();
+    EXPECT_EQ(window->GetWindowRect().bottom, c.ExpectedTop + window->WindowHeight()) << c.What;
+    EXPECT_LE(window->GetWindowRect().bottom, 768) << c.What;
+  }
+}
+
+TEST(PlaceOnScreenTest, AWindowHigherThanTheScreenStandsAtItsTop) {
+  EXPECT_EQ(PlaceOnScreen(200, 341, 300), 0);
+  EXPECT_EQ(PlaceOnScreen(0, 341, 341), 0);
+  EXPECT_EQ(PlaceOnScreen(0x80000000u, 341, 768), 427);
 }
 
 TEST_F(SettingsTest, AnyOtherStoredFileLeavesTheDefaults) {
@@ -137,10 +167,6 @@ TEST_F(SettingsTest, AnyOtherStoredFileLeavesTheDefaults) {
   flagTwo[11] = 2;
   Bytes viewFlag = DefaultRecord;
   viewFlag[14] = 5;
-  Bytes offScreen = DefaultRecord;
-  offScreen[16] = 0x04; // left 1024 on a screen 1024 wide
-  Bytes negative = DefaultRecord;
-  negative[22] = 0xFF; // top would be negative as a signed number
   Bytes shorter(DefaultRecord.begin(), DefaultRecord.end() - 1);
   Bytes longer = DefaultRecord;
   longer.push_back(0);
@@ -149,8 +175,6 @@ TEST_F(SettingsTest, AnyOtherStoredFileLeavesTheDefaults) {
       {"no rounding mode", noRounding},
       {"a flag of 2", flagTwo},
       {"a view flag of 5", viewFlag},
-      {"left edge off the screen", offScreen},
-      {"top edge off the screen", negative},
       {"22 bytes", shorter},
       {"24 bytes", longer},
       {"empty", Bytes{}},

@@ -7,13 +7,20 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <string>
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   TPlatformOptions options;
   options.PlatformName = "offscreen";
   options.ScreenWidth = 1024;
   options.ScreenHeight = 768;
-  StartPlatform(argc, argv, options);
+  std::string error;
+  if (!StartPlatform(argc, argv, options, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
   int result = 1;
   {
     QTemporaryDir workDir;

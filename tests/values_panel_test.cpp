@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <map>
 
@@ -163,6 +164,44 @@ TEST_F(ValuesPanelTest, ThePlacementGivesTheFocusToTheMainWindow) {
   Window->LargePanel->GetPeer()->Widget()->setFocus();
   Window->ComputeReadings();
   EXPECT_EQ(QApplication::focusWidget(), Window->GetPeer()->ClientWidget());
+}
+
+// A click on the panel, on one of its fields or labels, or between them reaches the panel
+// alone: left, right and double clicks leave the rule as it stands.
+TEST_F(ValuesPanelTest, AClickOnThePanelLeavesTheRuleAlone) {
+  QWidget* panel = PanelWidget(Window->LargePanel);
+  ASSERT_NE(panel, nullptr);
+  const std::pair<QWidget*, QPoint> targets[] = {
+      {panel, QPoint(300, 30)},                  // between the controls
+      {DialogControl(panel, 123), QPoint(5, 5)}, // the field of C * D'
+      {DialogControl(panel, 106), QPoint(5, 5)}, // the label "C * D' ="
+  };
+  for (const auto& [target, at] : targets) {
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(Window->StripOffset, 0) << target->metaObject()->className();
+    EXPECT_EQ(Window->CursorOffset, 0);
+    EXPECT_TRUE(Window->LeftIndexMode);
+  }
+  // The same point of the client area above the panel still moves the strip.
+  QTest::mouseClick(Window->GetPeer()->ClientWidget(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(308, 30));
+  EXPECT_EQ(Window->StripOffset, 288);
+}
+
+// The driver's clicks reach what lies under them, as a user's do.
+TEST(ValuesPanelScriptTest, TheDriversClicksOnThePanelLeaveTheRuleAlone) {
+  QTemporaryDir dir;
+  const TScriptRun run =
+      RunScript(dir.path().toStdString(), "left 308 258\nright 308 258\ndouble 100 240\n");
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(Fact(run.Output, "StripOffset"), "0");
+  EXPECT_EQ(Fact(run.Output, "CursorOffset"), "0");
+  EXPECT_EQ(Fact(run.Output, "LeftIndexMode"), "1");
+  const TScriptRun above = RunScript(dir.path().toStdString(), "left 308 30\n");
+  EXPECT_EQ(Fact(above.Output, "StripOffset"), "288");
 }
 
 TEST(ValuesPanelScriptTest, TheDriverSeesThePanelOfEachViewState) {

@@ -102,7 +102,13 @@ QImage ClientPicture(TWndw& w) {
 QImage FreshClientPicture(TWndw& w) {
   TFramePeer* frame = FramePeerOf(&w);
   if (!frame) return QImage();
-  const TSurface fresh = frame->PaintFresh();
+  // Only the rule is drawn afresh: the readings, the panel, the window's place, the focus and
+  // the Legend stay as they are. The drawn positions the paint records are put back.
+  const int cursorX = w.CursorX, prevStripIndexX = w.PrevStripIndexX;
+  const TSurface fresh =
+      frame->DrawFresh([&w](TDC& dc, TRect& rect) { w.DrawRule(dc, true, rect); });
+  w.CursorX = cursorX;
+  w.PrevStripIndexX = prevStripIndexX;
   const int height = std::min(frame->ClientHeight(), fresh.Height());
   QImage picture = QImage(reinterpret_cast<const uchar*>(fresh.Data()), fresh.Width(),
                           fresh.Height(), fresh.Width() * 4, QImage::Format_RGB32)

@@ -11,5 +11,6 @@ class TWndw;
 std::string ReportFacts(TWndw& window);
 // The client area as the screen shows it, child windows included.
 QImage ClientPicture(TWndw& window);
-// The same state painted afresh over the whole client area, child windows included.
+// The rule drawn afresh over the whole client area, child windows included as they are; it
+// changes nothing in the program.
 QImage FreshClientPicture(TWndw& window);

@@ -1,20 +1,27 @@
 #include "tools/script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace {
 
-bool ParseInt(const std::string& word, int& value) {
+bool ParseInt(const std::string& word, int& value, long lowest = INT_MIN, long highest = INT_MAX) {
   if (word.empty()) return false;
   char* end = nullptr;
   errno = 0;
   const long v = std::strtol(word.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
+  if (errno != 0 || *end != '\0' || v < lowest || v > highest) return false;
   value = int(v);
   return true;
+}
+
+// A point of the window system: each coordinate within what its geometry can hold.
+bool ParseCoordinate(const std::string& word, int& value) {
+  return ParseInt(word, value, -ScriptCoordinateLimit, ScriptCoordinateLimit);
 }
 
 std::string Trim(const std::string& s) {
@@ -24,22 +31,32 @@ std::string Trim(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
+// The events of the script language, with what the usage says of each.
 struct TEventWord {
   const char* Word;
   TScriptEvent::Kind Kind;
   enum Args { Point, Number, Rest, None } Takes;
+  const char* Arguments; // as the usage writes them
+  const char* Meaning;
 };
 
 const TEventWord EventWords[] = {
-    {"left", TScriptEvent::Left, TEventWord::Point},
-    {"right", TScriptEvent::Right, TEventWord::Point},
-    {"double", TScriptEvent::Double, TEventWord::Point},
-    {"move", TScriptEvent::Move, TEventWord::Point},
-    {"key", TScriptEvent::Key, TEventWord::Rest},
-    {"menu", TScriptEvent::Menu, TEventWord::Rest},
-    {"dialog", TScriptEvent::Dialog, TEventWord::Number},
-    {"close", TScriptEvent::Close, TEventWord::None},
-    {"escape", TScriptEvent::Escape, TEventWord::None},
+    {"left", TScriptEvent::Left, TEventWord::Point, "X Y", "left click at the client point (X, Y)"},
+    {"right", TScriptEvent::Right, TEventWord::Point, "X Y",
+     "right click at the client point (X, Y)"},
+    {"double", TScriptEvent::Double, TEventWord::Point, "X Y",
+     "left double click at the client point (X, Y)"},
+    {"move", TScriptEvent::Move, TEventWord::Point, "X Y",
+     "move the main window's outer frame to the screen point (X, Y)"},
+    {"key", TScriptEvent::Key, TEventWord::Rest, "KEYS",
+     "press keys in the main window, e.g. Shift+L, Ctrl+X, F1"},
+    {"menu", TScriptEvent::Menu, TEventWord::Rest, "ITEM",
+     "choose the menu item with that text, without its &, e.g. Table M"},
+    {"dialog", TScriptEvent::Dialog, TEventWord::Number, "ID",
+     "click the control ID of the open modal window (1 is OK)"},
+    {"close", TScriptEvent::Close, TEventWord::None, "",
+     "close the main window with its frame's close control"},
+    {"escape", TScriptEvent::Escape, TEventWord::None, "", "press Escape in the open modal window"},
 };
 
 } // namespace
@@ -69,8 +86,10 @@ bool ParseScript(std::istream& in, std::vector<TScriptEvent>& events, std::strin
     for (std::string a; words >> a;) args.push_back(a);
     switch (known->Takes) {
     case TEventWord::Point:
-      if (args.size() != 2 || !ParseInt(args[0], event.X) || !ParseInt(args[1], event.Y))
-        return fail("expected two whole numbers");
+      if (args.size() != 2 || !ParseCoordinate(args[0], event.X) ||
+          !ParseCoordinate(args[1], event.Y))
+        return fail("expected two whole numbers from -" + std::to_string(ScriptCoordinateLimit) +
+                    " to " + std::to_string(ScriptCoordinateLimit));
       break;
     case TEventWord::Number:
       if (args.size() != 1 || !ParseInt(args[0], event.X)) return fail("expected one whole number");
@@ -86,4 +105,17 @@ bool ParseScript(std::istream& in, std::vector<TScriptEvent>& events, std::strin
     events.push_back(event);
   }
   return true;
+}
+
+std::string ScriptEventUsage() {
+  std::size_t column = 0;
+  for (const TEventWord& w : EventWords)
+    column = std::max(column, std::strlen(w.Word) + 1 + std::strlen(w.Arguments));
+  std::string usage;
+  for (const TEventWord& w : EventWords) {
+    std::string call = std::string(w.Word) + (*w.Arguments ? " " : "") + w.Arguments;
+    call.resize(column + 2, ' ');
+    usage += "  " + call + w.Meaning + "\n";
+  }
+  return usage;
 }

@@ -14,6 +14,12 @@ struct TScriptEvent {
   int Line = 0;     // line number in the script
 };
 
+// The largest coordinate a point of a script may have, either way.
+constexpr int ScriptCoordinateLimit = 32767;
+
 // Parses the whole script. On an unknown or malformed line returns false with a message
 // that names the line.
 bool ParseScript(std::istream& in, std::vector<TScriptEvent>& events, std::string& error);
+
+// One line per event word: the word, its arguments and what it does, for the usage text.
+std::string ScriptEventUsage();

@@ -2,6 +2,7 @@
 // from a script through the path a user's input takes, and reports what it shows.
 //
 //   vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]
+//   vernalux-script --help
 #include "app/wndw.h"
 #include "platform/application.h"
 #include "platform/qt_peer.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -17,12 +19,19 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,17 +43,94 @@ struct TDriverOptions {
   std::string Script;
 };
 
+// The screen sizes the driver takes: the rule needs a scale length of at least one pixel
+// (the screen's width less 40), and the window system's coordinates end at 32767.
+constexpr int MinScreenWidth = 41;
+constexpr int MaxScreenSide = ScriptCoordinateLimit;
+
+// The pictures a report writes, encoded as PNG files while the program runs (so that they can
+// be written when it ends itself); empty for a picture that was not asked for.
+struct TPictures {
+  QByteArray Shown;
+  QByteArray Fresh;
+};
+
 TDriverOptions Driver;
 std::vector<TScriptEvent> Events;
 std::size_t NextEvent = 0;
 bool Reported = false;
 // What the program showed just before an event that may end it (a key, a menu item, the close
-// control); its pictures are written at that moment.
+// control): if it does, this is reported and written as the program's last state.
 std::optional<std::string> FactsAtEnd;
+std::optional<TPictures> PicturesAtEnd;
+
+const char* const UsageLine =
+    "usage: vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]\n"
+    "       vernalux-script --help\n";
+
+// The options, as the usage lists them; a new line in a meaning continues it under itself.
+struct TOptionUsage {
+  std::string Option;
+  std::string Meaning;
+};
+
+const TOptionUsage OptionUsage[] = {
+    {"--screen WxH", "the screen's size in pixels (default 1024x768): W from " +
+                         std::to_string(MinScreenWidth) + " to " + std::to_string(MaxScreenSide) +
+                         ",\nH from 1 to " + std::to_string(MaxScreenSide)},
+    {"--png FILE", "write the client area as the screen shows it, child windows\nincluded, "
+                   "as a PNG picture"},
+    {"--fresh-png FILE", "write the rule drawn afresh over the whole client area, child\n"
+                         "windows included as they are, as a PNG picture"},
+    {"--help", "print this text and exit"},
+};
+
+std::string Help() {
+  constexpr std::size_t Column = 20;
+  std::string help = std::string(UsageLine) +
+                     "\n"
+                     "Runs Vernalux on an offscreen screen, feeds it the events of SCRIPT "
+                     "(standard input\nwhen SCRIPT is missing or -) through the path a user's "
+                     "input takes, and reports what\nthe program shows: one fact per line, "
+                     "NAME<TAB>VALUE, when the script ends or just\nbefore an event ends the "
+                     "program.\n\noptions:\n";
+  for (const TOptionUsage& o : OptionUsage) {
+    std::string line = "  " + o.Option;
+    line.resize(Column, ' ');
+    for (char c : o.Meaning)
+      line += c == '\n' ? "\n" + std::string(Column, ' ') : std::string(1, c);
+    help += line + "\n";
+  }
+  help += "\n"
+          "events, one per line (blank lines and lines starting with # are passed over;\n"
+          "coordinates from -" +
+          std::to_string(ScriptCoordinateLimit) + " to " + std::to_string(ScriptCoordinateLimit) +
+          "):\n" + ScriptEventUsage() +
+          "\n"
+          "exit status: the program's own when an event ends it, else 0; 2 for a bad option,\n"
+          "script or event, a file that cannot be read or written, or a screen that cannot be\n"
+          "set up.\n";
+  return help;
+}
+
+// A whole number from lowest to highest written in all of `text`.
+std::optional<int> WholeNumber(const std::string& text, long lowest, long highest) {
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])))) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || value < lowest || value > highest) return std::nullopt;
+  return int(value);
+}
+
+// Stops before anything runs, with the reason and the status of a bad input.
+[[noreturn]] void Fail(const std::string& why) {
+  std::cerr << "vernalux-script: " << why << "\n";
+  std::exit(2);
+}
 
 [[noreturn]] void Usage(const std::string& why) {
-  std::cerr << "vernalux-script: " << why << "\n"
-            << "usage: vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]\n";
+  std::cerr << "vernalux-script: " << why << "\n" << UsageLine;
   std::exit(2);
 }
 
@@ -62,15 +148,21 @@ TDriverOptions ParseArguments(int argc, char** argv) {
       if (i + 1 >= argc) Usage(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--screen") {
+    if (arg == "--help") {
+      std::cout << Help();
+      std::exit(0);
+    } else if (arg == "--screen") {
       const std::string size = value();
-      int w = 0, h = 0;
-      char x = 0, extra = 0;
-      if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 ||
-          (x != 'x' && x != 'X') || w < 1 || h < 1 || w > 16384 || h > 16384)
-        Usage("--screen takes WIDTHxHEIGHT, e.g. 1024x768");
-      options.ScreenWidth = w;
-      options.ScreenHeight = h;
+      const std::size_t x = size.find_first_of("xX");
+      const std::optional<int> w = WholeNumber(size.substr(0, x), MinScreenWidth, MaxScreenSide);
+      const std::optional<int> h =
+          x == std::string::npos ? std::nullopt : WholeNumber(size.substr(x + 1), 1, MaxScreenSide);
+      if (!w || !h)
+        Usage("--screen takes WIDTHxHEIGHT, the width from " + std::to_string(MinScreenWidth) +
+              " to " + std::to_string(MaxScreenSide) + " pixels and the height from 1 to " +
+              std::to_string(MaxScreenSide) + ", e.g. 1024x768");
+      options.ScreenWidth = *w;
+      options.ScreenHeight = *h;
     } else if (arg == "--png") {
       options.Png = value();
     } else if (arg == "--fresh-png") {
@@ -91,10 +183,50 @@ TWndw* MainWindow() {
   return app ? dynamic_cast<TWndw*>(app->GetMainWindow()) : nullptr;
 }
 
-void SavePicture(const QImage& picture, const std::string& file) {
+// Whether a picture file can be written, found out before anything runs: the file is opened
+// for writing (and removed again if it did not exist).
+void CheckWritable(const std::string& file) {
   if (file.empty()) return;
-  if (picture.isNull() || !picture.save(QString::fromStdString(file), "PNG"))
-    std::cerr << "vernalux-script: cannot write " << file << "\n";
+  struct stat info;
+  const bool existed = stat(file.c_str(), &info) == 0;
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) Fail("cannot write " + file + ": " + std::strerror(errno));
+  close(fd);
+  if (!existed) unlink(file.c_str());
+}
+
+QByteArray EncodePng(const QImage& picture) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (picture.isNull() || !picture.save(&buffer, "PNG")) return QByteArray();
+  return png;
+}
+
+// Writes an encoded picture with the system's own calls, which work also while the process
+// ends.
+bool SavePicture(const QByteArray& png, const std::string& file) {
+  if (file.empty()) return true;
+  const int fd =
+      png.isEmpty() ? -1 : open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  bool written = fd >= 0;
+  for (qsizetype done = 0; written && done < png.size();) {
+    const ssize_t n = write(fd, png.constData() + done, std::size_t(png.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    done += written ? n : 0;
+  }
+  if (fd >= 0 && close(fd) != 0) written = false;
+  if (!written) std::fprintf(stderr, "vernalux-script: cannot write %s\n", file.c_str());
+  return written;
+}
+
+// The pictures that were asked for, of the program as it stands.
+TPictures TakePictures(TWndw& window) {
+  TPictures pictures;
+  if (!Driver.Png.empty()) pictures.Shown = EncodePng(ClientPicture(window));
+  if (!Driver.FreshPng.empty()) pictures.Fresh = EncodePng(FreshClientPicture(window));
+  return pictures;
 }
 
 // Lets the program finish what the last event started (deferred paints, window changes).
@@ -105,29 +237,39 @@ void Settle() {
   }
 }
 
-// Takes down what the program shows now, in case the next event ends it.
+// Takes down what the program shows now, in case the next event ends it. Looking changes
+// nothing in the program.
 void Snapshot(TWndw& window) {
   FactsAtEnd = ReportFacts(window);
-  SavePicture(ClientPicture(window), Driver.Png);
-  SavePicture(FreshClientPicture(window), Driver.FreshPng);
+  PicturesAtEnd = TakePictures(window);
 }
 
-// Prints the facts and writes the pictures, once, while the program still runs.
-void Report() {
-  if (Reported) return;
+// Prints the facts and writes the pictures taken down last, once; false when a picture could
+// not be written.
+bool WriteReport() {
+  if (Reported) return true;
   Reported = true;
-  if (TWndw* window = MainWindow(); window && window->GetHandle()) Snapshot(*window);
   if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), stdout);
   std::fflush(stdout);
+  bool written = true;
+  if (PicturesAtEnd) {
+    written = SavePicture(PicturesAtEnd->Shown, Driver.Png) && written;
+    written = SavePicture(PicturesAtEnd->Fresh, Driver.FreshPng) && written;
+  }
+  std::fflush(stderr);
+  return written;
 }
 
-// The program ended itself (Exit): by now the window system may be gone, so only what was
-// taken down before the last event is printed.
+// The script is over and the program still runs: what it shows now is reported.
+bool Report() {
+  if (TWndw* window = MainWindow(); window && window->GetHandle() && !Reported) Snapshot(*window);
+  return WriteReport();
+}
+
+// The program ended itself (Exit): by now the window system may be gone, so what was taken
+// down before the last event is reported.
 void ReportAtExit() {
-  if (Reported) return;
-  Reported = true;
-  if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), stdout);
-  std::fflush(stdout);
+  if (!WriteReport()) std::_Exit(2);
 }
 
 QWidget* ClientWidget(const TScriptEvent& event) {
@@ -155,6 +297,17 @@ void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoin
 void Click(QWidget* target, Qt::MouseButton button, QPoint pos) {
   SendMouse(target, QEvent::MouseButtonPress, button, pos);
   SendMouse(target, QEvent::MouseButtonRelease, button, pos);
+}
+
+// What a click at a point of the client area reaches, as the window system finds it: the
+// child window there (the values panel, one of its fields), else the client itself. The
+// point becomes that widget's own.
+QWidget* WidgetAt(QWidget* client, QPoint& pos) {
+  if (!client->rect().contains(pos)) return client;
+  QWidget* child = client->childAt(pos);
+  if (!child) return client;
+  pos = child->mapFrom(client, pos);
+  return child;
 }
 
 void SendKey(QWidget* target, const QKeyCombination& combination) {
@@ -229,18 +382,19 @@ QWidget* ModalWindow(const TScriptEvent& event) {
 void Deliver(const TScriptEvent& event) {
   switch (event.What) {
   case TScriptEvent::Left:
-    Click(ClientWidget(event), Qt::LeftButton, {event.X, event.Y});
+  case TScriptEvent::Right: {
+    QPoint pos(event.X, event.Y);
+    QWidget* target = WidgetAt(ClientWidget(event), pos);
+    Click(target, event.What == TScriptEvent::Left ? Qt::LeftButton : Qt::RightButton, pos);
     break;
-  case TScriptEvent::Right:
-    Click(ClientWidget(event), Qt::RightButton, {event.X, event.Y});
-    break;
+  }
   case TScriptEvent::Double: {
-    QWidget* client = ClientWidget(event);
-    const QPoint pos(event.X, event.Y);
-    SendMouse(client, QEvent::MouseButtonPress, Qt::LeftButton, pos);
-    SendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
-    SendMouse(client, QEvent::MouseButtonDblClick, Qt::LeftButton, pos);
-    SendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
+    QPoint pos(event.X, event.Y);
+    QWidget* target = WidgetAt(ClientWidget(event), pos);
+    SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, pos);
+    SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
+    SendMouse(target, QEvent::MouseButtonDblClick, Qt::LeftButton, pos);
+    SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
     break;
   }
   case TScriptEvent::Key: {
@@ -294,8 +448,7 @@ void Step() {
     if (MainWindow() && MainWindow()->GetHandle()) {
       // The script is over and the program still runs: report and leave it as it is, without
       // ending it (ending it would save its settings, which the user did not ask for).
-      Report();
-      std::_Exit(0);
+      std::_Exit(Report() ? 0 : 2);
     }
     return;
   }
@@ -316,14 +469,17 @@ int main(int argc, char** argv) {
   if (Driver.Script.empty() || Driver.Script == "-") {
     parsed = ParseScript(std::cin, Events, error);
   } else {
+    std::error_code code;
+    if (std::filesystem::is_directory(Driver.Script, code))
+      Fail("cannot read " + Driver.Script + ": it is a directory");
     std::ifstream in(Driver.Script);
-    if (!in) Usage("cannot read " + Driver.Script);
+    if (!in) Fail("cannot read " + Driver.Script + ": " + std::strerror(errno));
     parsed = ParseScript(in, Events, error);
+    if (in.bad()) Fail("cannot read " + Driver.Script);
   }
-  if (!parsed) {
-    std::cerr << "vernalux-script: " << error << "\n";
-    return 2;
-  }
+  if (!parsed) Fail(error);
+  CheckWritable(Driver.Png);
+  CheckWritable(Driver.FreshPng);
 
   TPlatformOptions platform;
   platform.PlatformName = "offscreen";
@@ -331,7 +487,7 @@ int main(int argc, char** argv) {
   platform.ScreenHeight = Driver.ScreenHeight;
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  StartPlatform(qtArgc, qtArgv, platform);
+  if (!StartPlatform(qtArgc, qtArgv, platform, &error)) Fail(error);
 
   // The program's Exit ends the process from inside a command: report on the way out.
   std::atexit(ReportAtExit);

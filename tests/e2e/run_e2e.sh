@@ -11,6 +11,11 @@ for tool in Xvfb openbox xdotool wmctrl import compare xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
+# The program runs on the X server started here, whatever the calling environment chose.
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+  QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
 work=$(mktemp -d)
 pids=()
 cleanup() {

@@ -29,9 +29,15 @@ void RemoveFile(const std::string& path) {
 }
 
 TScriptRun RunScript(const std::string& directory, const std::string& script,
-                     const std::vector<std::string>& arguments) {
+                     const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment) {
   QProcess process;
   process.setWorkingDirectory(QString::fromStdString(directory));
+  if (!environment.empty()) {
+    QStringList settings = QProcess::systemEnvironment();
+    for (const std::string& setting : environment) settings << QString::fromStdString(setting);
+    process.setEnvironment(settings);
+  }
   QStringList args;
   for (const std::string& a : arguments) args << QString::fromStdString(a);
   process.start(QStringLiteral(VERNALUX_SCRIPT), args);

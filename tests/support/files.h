@@ -15,7 +15,9 @@ struct TScriptRun {
   std::string Output; // standard output
   std::string Errors; // standard error
 };
+// `environment` holds NAME=VALUE settings added to the driver's environment.
 TScriptRun RunScript(const std::string& directory, const std::string& script,
-                     const std::vector<std::string>& arguments = {});
+                     const std::vector<std::string>& arguments = {},
+                     const std::vector<std::string>& environment = {});
 // The value of one fact of the driver's report, or "<missing>".
 std::string Fact(const std::string& report, const std::string& name);
