@@ -27,6 +27,8 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_unit == benchmark::kPercentage)
+        continue; // a ratio, not a time
       const std::string name = run.benchmark_name();
       if (Times.find(name) == Times.end()) Names.push_back(name);
       Times[name][Width] = {run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit)};

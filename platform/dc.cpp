@@ -3,6 +3,7 @@
 #include "platform/font_face.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -161,6 +162,66 @@ TPoint TDC::GetTextExtent(const char* text, int count) const {
   return {width, Font->CellHeight};
 }
 
+bool TDC::GlyphsTileTheCell(const char* text, int n, int cellHeight) const {
+  for (int i = 0; i < n; ++i) {
+    const TGlyph& glyph = Font->Glyph(uint8(text[i]));
+    if (glyph.Width != glyph.Advance || glyph.Height != cellHeight) return false;
+  }
+  return true;
+}
+
+// The text colour laid over the background colour at each coverage 0 ... 255.
+static const uint32* TextShades(uint32 ink, uint32 back) {
+  // The last few colour pairs' tables, kept: a paint uses four or five pairs over and over.
+  struct TShades {
+    uint32 Ink = 0, Back = 0;
+    bool Made = false;
+    std::array<uint32, 256> Pixels;
+  };
+  static thread_local std::array<TShades, 8> tables;
+  static thread_local std::size_t next = 0;
+  for (const TShades& t : tables)
+    if (t.Made && t.Ink == ink && t.Back == back) return t.Pixels.data();
+  TShades& t = tables[next];
+  next = (next + 1) % tables.size();
+  const uint32 ir = (ink >> 16) & 0xFF, ig = (ink >> 8) & 0xFF, ib = ink & 0xFF;
+  const uint32 br = (back >> 16) & 0xFF, bg = (back >> 8) & 0xFF, bb = back & 0xFF;
+  t.Pixels[0] = back;
+  for (uint32 a = 1; a < 255; ++a) {
+    const uint32 nr = (ir * a + br * (255 - a) + 127) / 255;
+    const uint32 ng = (ig * a + bg * (255 - a) + 127) / 255;
+    const uint32 nb = (ib * a + bb * (255 - a) + 127) / 255;
+    t.Pixels[a] = 0xFF000000u | (nr << 16) | (ng << 8) | nb;
+  }
+  t.Pixels[255] = ink;
+  t.Ink = ink;
+  t.Back = back;
+  t.Made = true;
+  return t.Pixels.data();
+}
+
+void TDC::DrawTiledText(const TRect& cell, const char* text, int n) {
+  // The glyphs lie side by side and fill the cell: each pixel of the cell is the text colour
+  // laid over the background colour by its glyph's coverage, in one pass.
+  const uint32* shades = TextShades(PixelOf(TextColor), PixelOf(BkColor));
+  for (const TRect& r : Clip.GetRects()) {
+    const int l = std::max(cell.left, r.left), rr = std::min(cell.right, r.right);
+    const int t = std::max(cell.top, r.top), b = std::min(cell.bottom, r.bottom);
+    if (l >= rr || t >= b) continue;
+    int penX = cell.left;
+    for (int i = 0; i < n && penX < rr; ++i) {
+      const TGlyph& glyph = Font->Glyph(uint8(text[i]));
+      const int gl = std::max(penX, l), gr = std::min(penX + glyph.Width, rr);
+      for (int py = t; gl < gr && py < b; ++py) {
+        const uint8* mask = glyph.Mask.data() + std::size_t(py - cell.top) * glyph.Width;
+        uint32* row = Surface.Row(py) + penX;
+        for (int px = gl - penX; px < gr - penX; ++px) row[px] = shades[mask[px]];
+      }
+      penX += glyph.Advance;
+    }
+  }
+}
+
 bool TDC::TextOut(int x, int y, const char* text, int count) {
   if (!text) return false;
   BeforeDrawing();
@@ -171,6 +232,10 @@ bool TDC::TextOut(int x, int y, const char* text, int count) {
   if (cell.right <= ClipBounds.left || cell.left >= ClipBounds.right ||
       cell.bottom <= ClipBounds.top || cell.top >= ClipBounds.bottom)
     return true; // nothing of it lies in the region being painted
+  if (GlyphsTileTheCell(text, n, extent.y)) {
+    DrawTiledText(cell, text, n);
+    return true;
+  }
   FillRectClipped(cell, PixelOf(BkColor));
 
   const uint32 ink = PixelOf(TextColor);

@@ -100,6 +100,9 @@ class TDC {
   void FillSpanH(int y, int x0, int x1, uint32 pixel); // x0..x1-1
   void FillSpanV(int x, int y0, int y1, uint32 pixel); // y0..y1-1
   void FillRectClipped(const TRect& rect, uint32 pixel);
+  // Text whose glyphs stand side by side and fill its cell, drawn in one pass.
+  bool GlyphsTileTheCell(const char* text, int n, int cellHeight) const;
+  void DrawTiledText(const TRect& cell, const char* text, int n);
   void PutPixel(int x, int y, uint32 pixel);
 
   TSurface& Surface;

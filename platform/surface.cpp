@@ -119,9 +119,17 @@ void FillPixels(uint32* first, std::size_t count, uint32 pixel) {
     std::memset(first, byte, count * sizeof(uint32));
     return;
   }
+  constexpr std::size_t SeedPixels = 16, CopyPixels = 4096;
+#if defined(__x86_64__) || defined(__i386__)
+  // The processor's string store writes whole cache lines without reading them first, as
+  // memset does.
+  if (count > SeedPixels) {
+    asm volatile("rep stosl" : "+D"(first), "+c"(count) : "a"(pixel) : "memory");
+    return;
+  }
+#endif
   // A short run set pixel by pixel, then copied on, each copy from the pixels just before
   // it: the library's copy stores whole cache lines where a pixel loop stores one at a time.
-  constexpr std::size_t SeedPixels = 16, CopyPixels = 1024;
   std::size_t done = std::min(count, SeedPixels);
   for (std::size_t i = 0; i < done; ++i) first[i] = pixel;
   while (done < count) {
