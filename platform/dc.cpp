@@ -86,8 +86,11 @@ void TDC::FillSpanV(int x, int y0, int y1, uint32 pixel) {
     return;
   for (const TRect& r : Clip.GetRects()) {
     if (x < r.left || x >= r.right) continue;
-    int a = std::max(y0, r.top), b = std::min(y1, r.bottom);
-    for (int y = a; y < b; ++y) Surface.Row(y)[x] = pixel;
+    const int a = std::max(y0, r.top), b = std::min(y1, r.bottom);
+    if (a >= b) continue;
+    const std::size_t stride = std::size_t(Surface.Width());
+    uint32* p = Surface.Row(a) + x;
+    for (int y = a; y < b; ++y, p += stride) *p = pixel;
   }
 }
 
