@@ -186,19 +186,11 @@ TCharacterFit FitCharacter(const TFaceSetting& setting, const QString& text, int
   };
   const QFont face = fontAt(setting.Stretch);
   if (auto fit = PlaceInside(face, text, width, height, setting.Baseline)) return *fit;
-  // The ink narrows as the stretch does: search the steps between 5 percent and the face's.
-  int fits = 0, tooWide = setting.Stretch / 5;
-  std::optional<TCharacterFit> narrowest;
-  while (tooWide - fits > 1) {
-    const int middle = (fits + tooWide) / 2;
-    if (auto fit = PlaceInside(fontAt(5 * middle), text, width, height, setting.Baseline)) {
-      fits = middle;
-      narrowest = std::move(fit);
-    } else {
-      tooWide = middle;
-    }
-  }
-  if (narrowest) return *narrowest;
+  // Narrower step by step from the face's stretch: the first that fits is the widest, and
+  // it lies a step or two below (every stretch tried is a font engine and a drawing).
+  for (int stretch = setting.Stretch - 5; stretch >= 5; stretch -= 5)
+    if (auto fit = PlaceInside(fontAt(stretch), text, width, height, setting.Baseline))
+      return *fit;
   return {face, CentredOrigin(face, text, width, setting.Baseline), std::nullopt};
 }
 
