@@ -52,12 +52,13 @@ int CellAt(const TFaceChoice& choice, int pixelSize, int weight, bool italic) {
 
 // The largest pixel size (1 at least, twice the height at most) whose ascent and descent fit
 // the cell height. The cell grows with the size, so the search starts where the face's
-// proportions put the answer and steps from there: every size tried is a font engine loaded.
+// proportions at the height put the answer, rounded up, and steps from there: every size
+// tried is a font engine loaded, and the one at the height is often the next size up.
 int FitPixelSize(const TFaceChoice& choice, int height, int weight, bool italic) {
   const int largest = height * 2;
   auto fits = [&](int size) { return CellAt(choice, size, weight, italic) <= height; };
   const int cell = std::max(CellAt(choice, height, weight, italic), 1);
-  int size = std::clamp(height * height / cell, 1, largest);
+  int size = std::clamp((height * height + cell - 1) / cell, 1, largest);
   if (fits(size)) {
     while (size < largest && fits(size + 1)) ++size;
     return size;
@@ -111,14 +112,14 @@ int DigitAdvance(const TFaceChoice& choice, int pixelSize, int stretch, int weig
 
 // The stretch (in percent: 100, 95, ... 45, else 40) at which the digits' advance fits the
 // cell width. The advance shrinks with the stretch, so the search starts where the advance
-// at 100 percent puts the answer.
+// at 100 percent puts the answer, rounded up to a step.
 int FitStretch(const TFaceChoice& choice, int pixelSize, int width, int weight, bool italic) {
   auto fits = [&](int stretch) {
     return DigitAdvance(choice, pixelSize, stretch, weight, italic) <= width;
   };
   const int full = DigitAdvance(choice, pixelSize, 100, weight, italic);
   if (full <= width) return 100;
-  int stretch = std::clamp(100 * width / std::max(full, 1) / 5 * 5, 45, 95);
+  int stretch = std::clamp((100 * width / std::max(full, 1) + 4) / 5 * 5, 45, 95);
   if (fits(stretch)) {
     while (stretch + 5 < 100 && fits(stretch + 5)) stretch += 5;
     return stretch;
