@@ -87,10 +87,15 @@ TDrawn Draw(const QFont& font, const QString& text, QPointF origin, int width, i
     painter.setPen(Qt::black);
     painter.drawText(origin + QPointF(margin, margin), text);
   }
-  for (int y = 0; y < drawn.Image.height(); ++y) {
+  // The ink's bounds, row by row: its first and last inked columns.
+  const int imageWidth = drawn.Image.width(), imageHeight = drawn.Image.height();
+  for (int y = 0; y < imageHeight; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(drawn.Image.constScanLine(y));
-    for (int x = 0; x < drawn.Image.width(); ++x)
-      if (qAlpha(row[x])) drawn.Ink |= QRect(x - margin, y - margin, 1, 1);
+    int first = 0, last = imageWidth - 1;
+    while (first < imageWidth && !qAlpha(row[first])) ++first;
+    if (first == imageWidth) continue;
+    while (!qAlpha(row[last])) --last;
+    drawn.Ink |= QRect(first - margin, y - margin, last - first + 1, 1);
   }
   return drawn;
 }
