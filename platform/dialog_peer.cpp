@@ -227,6 +227,9 @@ void TDialogPeer::BindControls() {
 }
 
 void TDialogPeer::Show() {
+  // A child dialog is painted by the next pass of the event loop, as its controls are, after
+  // the window it lies in has presented the paint that may have made it.
+  if (!Popup) RepaintHold()->Hold(Dialog);
   Dialog->show();
   // Once shown, the window manager places the outer frame where it was asked to.
   if (Popup) PlaceFrame(Dialog, Position);
