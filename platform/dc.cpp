@@ -11,11 +11,31 @@ TFont::TFont(int height, int width, int /*escapement*/, int /*orientation*/, int
              uint8 italic, uint8 /*underline*/, uint8 /*strikeOut*/, uint8 /*charSet*/,
              uint8 /*outputPrecision*/, uint8 /*clipPrecision*/, uint8 /*quality*/,
              uint8 /*pitchAndFamily*/, const char* faceName)
-    : Height(height), Width(width),
+    : Height(height), Width(width), Weight(weight), Italic(italic != 0),
+      FaceName(faceName ? faceName : ""),
       Face(RealizeFont(height, width, weight, italic != 0, faceName)) {}
 
+std::shared_ptr<const TFontFace> TFont::FaceAt(double ratio) const {
+  if (ratio == 1.0) return Face;
+  return RealizeFont(Height, Width, Weight, Italic, FaceName.empty() ? nullptr : FaceName.c_str(),
+                     ratio);
+}
+
+namespace {
+
+TRegion DeviceRegion(const TSurface& surface, const TRegion& logical) {
+  const TRegion inside = logical.Intersected(surface.Bounds());
+  if (surface.Ratio() == 1.0) return inside;
+  TRegion device;
+  for (const TRect& r : inside.GetRects()) device.Add(surface.ToDevice(r));
+  return device;
+}
+
+} // namespace
+
 TDC::TDC(TSurface& surface, const TRegion& clip)
-    : Surface(surface), Clip(clip.Intersected(surface.Bounds())), ClipBounds(Clip.Bounds()) {}
+    : Surface(surface), LineWidth(std::max(1, int(surface.Ratio() + 1e-9))),
+      Clip(DeviceRegion(surface, clip)), ClipBounds(Clip.Bounds()) {}
 
 TDC::~TDC() {
   BeforeDrawing();
@@ -29,10 +49,11 @@ void TDC::BeforeDrawing(const TRect& covered) {
   if (!PendingErase) return;
   const uint32 pixel = *PendingErase;
   PendingErase.reset();
-  if (covered.left <= ClipBounds.left && covered.top <= ClipBounds.top &&
-      covered.right >= ClipBounds.right && covered.bottom >= ClipBounds.bottom)
+  const TRect device = Surface.ToDevice(covered);
+  if (!covered.IsEmpty() && device.left <= ClipBounds.left && device.top <= ClipBounds.top &&
+      device.right >= ClipBounds.right && device.bottom >= ClipBounds.bottom)
     return;
-  for (const TRect& r : Clip.GetRects()) Surface.Fill(r, pixel);
+  FillDevice(ClipBounds, pixel);
 }
 
 void TDC::SelectObject(const TPen& pen) {
@@ -46,7 +67,7 @@ void TDC::SelectObject(const TBrush& brush) {
 }
 
 void TDC::SelectObject(const TFont& font) {
-  Font = font.GetFace();
+  Font = font.FaceAt(Surface.Ratio());
 }
 
 void TDC::RestorePen() {
@@ -68,42 +89,34 @@ TColor TDC::SetTextColor(TColor color) {
   return old;
 }
 
-void TDC::FillSpanH(int y, int x0, int x1, uint32 pixel) {
-  if (y < ClipBounds.top || y >= ClipBounds.bottom || x1 <= ClipBounds.left ||
-      x0 >= ClipBounds.right)
+void TDC::FillDevice(const TRect& d, uint32 pixel) {
+  if (d.bottom <= ClipBounds.top || d.top >= ClipBounds.bottom || d.right <= ClipBounds.left ||
+      d.left >= ClipBounds.right)
     return;
-  uint32* row = Surface.Row(y);
   for (const TRect& r : Clip.GetRects()) {
-    if (y < r.top || y >= r.bottom) continue;
-    int a = std::max(x0, r.left), b = std::min(x1, r.right);
-    if (a < b) FillPixels(row + a, std::size_t(b - a), pixel);
+    const int l = std::max(d.left, r.left), t = std::max(d.top, r.top);
+    const int rr = std::min(d.right, r.right), b = std::min(d.bottom, r.bottom);
+    if (l < rr && t < b) Surface.FillDevice(TRect(l, t, rr, b), pixel);
   }
+}
+
+void TDC::FillSpanH(int y, int x0, int x1, uint32 pixel) {
+  const int top = Surface.ToDevice(y);
+  FillDevice(TRect(Surface.ToDevice(x0), top, Surface.ToDevice(x1), top + LineWidth), pixel);
 }
 
 void TDC::FillSpanV(int x, int y0, int y1, uint32 pixel) {
-  if (x < ClipBounds.left || x >= ClipBounds.right || y1 <= ClipBounds.top ||
-      y0 >= ClipBounds.bottom)
-    return;
-  for (const TRect& r : Clip.GetRects()) {
-    if (x < r.left || x >= r.right) continue;
-    const int a = std::max(y0, r.top), b = std::min(y1, r.bottom);
-    if (a >= b) continue;
-    const std::size_t stride = std::size_t(Surface.Width());
-    uint32* p = Surface.Row(a) + x;
-    for (int y = a; y < b; ++y, p += stride) *p = pixel;
-  }
+  const int left = Surface.ToDevice(x);
+  FillDevice(TRect(left, Surface.ToDevice(y0), left + LineWidth, Surface.ToDevice(y1)), pixel);
 }
 
 void TDC::FillRectClipped(const TRect& rect, uint32 pixel) {
-  for (const TRect& r : Clip.GetRects()) {
-    const TRect part(std::max(rect.left, r.left), std::max(rect.top, r.top),
-                     std::min(rect.right, r.right), std::min(rect.bottom, r.bottom));
-    if (!part.IsEmpty()) Surface.Fill(part, pixel);
-  }
+  FillDevice(Surface.ToDevice(rect), pixel);
 }
 
 void TDC::PutPixel(int x, int y, uint32 pixel) {
-  if (Clip.Contains(x, y)) Surface.Row(y)[x] = pixel;
+  const int left = Surface.ToDevice(x), top = Surface.ToDevice(y);
+  FillDevice(TRect(left, top, left + LineWidth, top + LineWidth), pixel);
 }
 
 void TDC::MoveTo(int x, int y) {
@@ -165,16 +178,22 @@ TPoint TDC::GetTextExtent(const char* text, int count) const {
   return {width, Font->CellHeight};
 }
 
-bool TDC::GlyphsTileTheCell(const char* text, int n, int cellHeight) const {
+bool TDC::GlyphsTileTheCell(int x, const char* text, int n, const TRect& cell) const {
+  int penX = x;
   for (int i = 0; i < n; ++i) {
     const TGlyph& glyph = Font->Glyph(uint8(text[i]));
-    if (glyph.Width != glyph.Advance || glyph.Height != cellHeight) return false;
+    if (Surface.ToDevice(penX) + glyph.Width < Surface.ToDevice(penX + glyph.Advance) ||
+        cell.top + glyph.Height < cell.bottom)
+      return false;
+    penX += glyph.Advance;
   }
   return true;
 }
 
+namespace {
+
 // The text colour laid over the background colour at each coverage 0 ... 255.
-static const uint32* TextShades(uint32 ink, uint32 back) {
+const uint32* TextShades(uint32 ink, uint32 back) {
   // The last few colour pairs' tables, kept: a paint uses four or five pairs over and over.
   struct TShades {
     uint32 Ink = 0, Back = 0;
@@ -203,59 +222,48 @@ static const uint32* TextShades(uint32 ink, uint32 back) {
   return t.Pixels.data();
 }
 
-void TDC::DrawTiledText(const TRect& cell, const char* text, int n) {
-  // The glyphs lie side by side and fill the cell: each pixel of the cell is the text colour
-  // laid over the background colour by its glyph's coverage, in one pass.
-  const uint32* shades = TextShades(PixelOf(TextColor), PixelOf(BkColor));
-  for (const TRect& r : Clip.GetRects()) {
-    const int l = std::max(cell.left, r.left), rr = std::min(cell.right, r.right);
-    const int t = std::max(cell.top, r.top), b = std::min(cell.bottom, r.bottom);
-    if (l >= rr || t >= b) continue;
-    int penX = cell.left;
-    for (int i = 0; i < n && penX < rr; ++i) {
-      const TGlyph& glyph = Font->Glyph(uint8(text[i]));
-      const int gl = std::max(penX, l), gr = std::min(penX + glyph.Width, rr);
-      for (int py = t; gl < gr && py < b; ++py) {
-        const uint8* mask = glyph.Mask.data() + std::size_t(py - cell.top) * glyph.Width;
-        uint32* row = Surface.Row(py) + penX;
-        for (int px = gl - penX; px < gr - penX; ++px) row[px] = shades[mask[px]];
-      }
-      penX += glyph.Advance;
-    }
-  }
-}
+} // namespace
 
 bool TDC::TextOut(int x, int y, const char* text, int count) {
   if (!text) return false;
   BeforeDrawing();
-  if (!Font) Font = RealizeFont(16, 7, FW_NORMAL, false, nullptr);
+  if (!Font) Font = RealizeFont(16, 7, FW_NORMAL, false, nullptr, Surface.Ratio());
   const int n = count < 0 ? int(std::strlen(text)) : count;
   const TPoint extent = GetTextExtent(text, n);
-  const TRect cell(x, y, x + extent.x, y + extent.y);
+  const TRect cell = Surface.ToDevice(TRect(x, y, x + extent.x, y + extent.y));
   if (cell.right <= ClipBounds.left || cell.left >= ClipBounds.right ||
       cell.bottom <= ClipBounds.top || cell.top >= ClipBounds.bottom)
     return true; // nothing of it lies in the region being painted
-  if (GlyphsTileTheCell(text, n, extent.y)) {
-    DrawTiledText(cell, text, n);
-    return true;
-  }
-  FillRectClipped(cell, PixelOf(BkColor));
+  // Glyphs that fill the cell side by side are drawn in one pass: each pixel is the text
+  // colour laid over the background by its coverage. Others go over the filled cell.
+  const uint32* shades = GlyphsTileTheCell(x, text, n, cell)
+                             ? TextShades(PixelOf(TextColor), PixelOf(BkColor))
+                             : nullptr;
+  if (!shades) FillDevice(cell, PixelOf(BkColor));
 
   const uint32 ink = PixelOf(TextColor);
   const uint32 ir = (ink >> 16) & 0xFF, ig = (ink >> 8) & 0xFF, ib = ink & 0xFF;
   int penX = x;
   for (int i = 0; i < n; ++i) {
     const TGlyph& glyph = Font->Glyph(uint8(text[i]));
-    const TRect box(penX, y, penX + glyph.Width, y + glyph.Height);
+    // The glyph's mask starts at its cell's device origin and stays inside the cell.
+    const int left = Surface.ToDevice(penX);
+    const TRect box(left, cell.top,
+                    std::min(left + glyph.Width, Surface.ToDevice(penX + glyph.Advance)),
+                    std::min(cell.top + glyph.Height, cell.bottom));
     for (const TRect& r : Clip.GetRects()) {
       int l = std::max(box.left, r.left), t = std::max(box.top, r.top);
       int rr = std::min(box.right, r.right), b = std::min(box.bottom, r.bottom);
       if (l >= rr || t >= b) continue;
       for (int py = t; py < b; ++py) {
-        const uint8* mask = glyph.Mask.data() + std::size_t(py - y) * glyph.Width;
+        const uint8* mask = glyph.Mask.data() + std::size_t(py - cell.top) * glyph.Width;
         uint32* row = Surface.Row(py);
+        if (shades) {
+          for (int px = l; px < rr; ++px) row[px] = shades[mask[px - left]];
+          continue;
+        }
         for (int px = l; px < rr; ++px) {
-          const uint32 a = mask[px - penX];
+          const uint32 a = mask[px - left];
           if (a == 0) continue;
           if (a == 255) {
             row[px] = ink;

@@ -44,15 +44,23 @@ class TFont {
   int GetHeight() const { return Height; }
   int GetWidth() const { return Width; }
   const std::shared_ptr<const TFontFace>& GetFace() const { return Face; }
+  // The same face with its glyphs rasterized for a surface of that device pixel ratio.
+  std::shared_ptr<const TFontFace> FaceAt(double ratio) const;
 
  private:
   int Height;
   int Width;
+  int Weight;
+  bool Italic;
+  std::string FaceName;
   std::shared_ptr<const TFontFace> Face;
 };
 
 // Draws into a surface, touching only pixels inside the clip region. A fresh context has the
 // black one-pixel pen, black text on an opaque white cell, and the current point at (0, 0).
+// Coordinates are logical pixels; on a surface of device pixel ratio r a line is floor(r)
+// device pixels wide, so every line has one width, and text is rasterized at device
+// resolution.
 class TDC {
  public:
   TDC(TSurface& surface, const TRegion& clip);
@@ -92,7 +100,6 @@ class TDC {
   TPoint GetCurrentPosition() const { return Current; }
 
   TSurface& GetSurface() { return Surface; }
-  const TRegion& GetClip() const { return Clip; }
 
  private:
   // Runs the pending erase unless `covered` holds the whole clip region.
@@ -101,12 +108,15 @@ class TDC {
   void FillSpanV(int x, int y0, int y1, uint32 pixel); // y0..y1-1
   void FillRectClipped(const TRect& rect, uint32 pixel);
   // Text whose glyphs stand side by side and fill its cell, drawn in one pass.
-  bool GlyphsTileTheCell(const char* text, int n, int cellHeight) const;
-  void DrawTiledText(const TRect& cell, const char* text, int n);
+  // Whether the glyphs of text drawn at x stand side by side and fill the device cell.
+  bool GlyphsTileTheCell(int x, const char* text, int n, const TRect& cell) const;
   void PutPixel(int x, int y, uint32 pixel);
+  // Fills device pixels inside the clip.
+  void FillDevice(const TRect& device, uint32 pixel);
 
   TSurface& Surface;
-  TRegion Clip;
+  int LineWidth; // device pixels
+  TRegion Clip;  // device pixels
   TRect ClipBounds;
   TColor Pen = TColor::Black;
   uint32 PenPixel = 0xFF000000u; // the pen's colour as a pixel

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -221,8 +222,39 @@ std::vector<uint8> DrawCharacter(const TFaceSetting& setting, int width, int hei
   return mask;
 }
 
+// The device pixels a logical length covers at the ratio, rounded up.
+int DeviceLength(int logical, double ratio) {
+  return int(std::ceil(double(logical) * ratio - 1e-9));
+}
+
+// The character drawn at the device's pixel size into a cell of device pixels: the same face,
+// hinted and rasterized there (drawing the logical font through a scaled painter would thin
+// its strokes away at fractional ratios).
+std::vector<uint8> DrawCharacterAt(const TFaceSetting& setting, int width, int height, uint8 byte,
+                                   double ratio, int margin) {
+  const int w = DeviceLength(width, ratio), h = DeviceLength(height, ratio);
+  const int mw = w + 2 * margin, mh = h + 2 * margin;
+  std::vector<uint8> mask(std::size_t(mw) * std::size_t(mh), 0);
+  if (byte < 0x21 || byte == 0x7F) return mask;
+  const char c = char(byte);
+  const QString text = FromAnsi(&c, 1);
+  // The same fitting rules at the device's size: the character hinted there stays whole in
+  // its cell of device pixels.
+  TFaceSetting device = setting;
+  device.PixelSize = int(std::lround(setting.PixelSize * ratio));
+  device.Baseline = int(std::lround(setting.Baseline * ratio));
+  const TCharacterFit fit = FitCharacter(device, text, w, h);
+  const TDrawn drawn = Draw(fit.Font, text, fit.Origin, w, h, margin);
+  for (int y = 0; y < mh; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(drawn.Image.constScanLine(y));
+    for (int x = 0; x < mw; ++x)
+      mask[std::size_t(y) * std::size_t(mw) + std::size_t(x)] = uint8(qAlpha(row[x]));
+  }
+  return mask;
+}
+
 std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool italic,
-                                     const char* faceName) {
+                                     const char* faceName, double ratio) {
   auto face = std::make_shared<TFontFace>();
   face->CellHeight = std::max(height, 1);
   face->AverageWidth = std::max(width, 1);
@@ -230,12 +262,14 @@ std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool ita
       SettingFor(face->CellHeight, face->AverageWidth, weight, italic, faceName);
   face->Family = setting.Choice.Family;
   face->PixelSize = setting.PixelSize;
-  face->DrawGlyph = [setting, width = face->AverageWidth, height = face->CellHeight](uint8 byte) {
+  face->DrawGlyph = [setting, width = face->AverageWidth, height = face->CellHeight,
+                     ratio](uint8 byte) {
     TGlyph glyph;
     glyph.Advance = width;
-    glyph.Width = width;
-    glyph.Height = height;
-    glyph.Mask = DrawCharacter(setting, width, height, byte, 0);
+    glyph.Width = DeviceLength(width, ratio);
+    glyph.Height = DeviceLength(height, ratio);
+    glyph.Mask = ratio == 1.0 ? DrawCharacter(setting, width, height, byte, 0)
+                              : DrawCharacterAt(setting, width, height, byte, ratio, 0);
     return glyph;
   };
   return face;
@@ -260,29 +294,30 @@ const TGlyph& TFontFace::Glyph(uint8 byte) const {
 }
 
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
-                                             const char* faceName) {
-  using Key = std::tuple<int, int, int, bool, std::string>;
+                                             const char* faceName, double ratio) {
+  using Key = std::tuple<int, int, int, bool, std::string, double>;
   static std::map<Key, std::shared_ptr<const TFontFace>> faces;
   static std::mutex lock;
-  const Key key{height, width, weight, italic, faceName ? faceName : ""};
+  const Key key{height, width, weight, italic, faceName ? faceName : "", ratio};
   std::lock_guard guard(lock);
   auto found = faces.find(key);
   if (found != faces.end()) return found->second;
-  auto face = BuildFace(height, width, weight, italic, faceName);
+  auto face = BuildFace(height, width, weight, italic, faceName, ratio);
   faces.emplace(key, face);
   return face;
 }
 
 TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
-                           uint8 byte, int margin) {
+                           uint8 byte, int margin, double ratio) {
   height = std::max(height, 1);
   width = std::max(width, 1);
   margin = std::max(margin, 0);
   const TFaceSetting setting = SettingFor(height, width, weight, italic, faceName);
   TGlyph glyph;
   glyph.Advance = width;
-  glyph.Width = width + 2 * margin;
-  glyph.Height = height + 2 * margin;
-  glyph.Mask = DrawCharacter(setting, width, height, byte, margin);
+  glyph.Width = DeviceLength(width, ratio) + 2 * margin;
+  glyph.Height = DeviceLength(height, ratio) + 2 * margin;
+  glyph.Mask = ratio == 1.0 ? DrawCharacter(setting, width, height, byte, margin)
+                            : DrawCharacterAt(setting, width, height, byte, ratio, margin);
   return glyph;
 }

@@ -15,8 +15,8 @@
 
 struct TGlyph {
   int Advance = 0;         // pixels the pen moves right after this character
-  int Width = 0;           // mask width
-  int Height = 0;          // mask height (the cell height)
+  int Width = 0;           // mask width in device pixels
+  int Height = 0;          // mask height in device pixels (the cell height)
   std::vector<uint8> Mask; // Width x Height coverage, 0 (none) to 255 (full)
 };
 
@@ -42,11 +42,14 @@ class TFontFace {
   mutable std::array<std::atomic<const TGlyph*>, 256> Glyphs{};
 };
 
-// The shared face for a requested cell (height x average width, weight, italic, face name).
+// The shared face for a requested cell (height x average width, weight, italic, face name),
+// its glyph masks rasterized for a surface of the given device pixel ratio: the cell and the
+// advance stay in logical pixels, the masks are device pixels.
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
-                                             const char* faceName);
+                                             const char* faceName, double ratio = 1.0);
 
 // The character as the face for that cell draws it, on a scratch area `margin` pixels larger
-// than the cell on every side: coverage outside the middle cell is ink the cell cuts off.
+// than the cell on every side: coverage outside the middle cell is ink the cell cuts off. At a
+// device pixel ratio the cell and the margin are in device pixels.
 TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
-                           uint8 byte, int margin);
+                           uint8 byte, int margin, double ratio = 1.0);

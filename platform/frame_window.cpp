@@ -57,9 +57,12 @@ std::vector<TFramePeer*>& Frames() {
 
 void PlaceFrame(QWidget* window, QPoint topLeft) {
   // The position is that of the outer frame, caption included, as the window manager draws
-  // it; the native window must exist for the window system to be told so.
+  // it; the native window must exist for the window system to be told so. It is made with
+  // createWinId(), not winId(): winId() on a window that has an owner also turns every child of
+  // the owner into a native window of its own, and Qt's Wayland backing store presents the
+  // damage of such a child at the wrong place (ignoring the child's offset in its window).
   window->move(topLeft); // also keeps a dialog from centring itself over its owner
-  (void)window->winId();
+  window->createWinId();
   if (QWindow* handle = window->windowHandle()) handle->setFramePosition(topLeft);
 }
 
@@ -71,14 +74,20 @@ TClientWidget::TClientWidget(TFramePeer& peer, QWidget* parent) : QWidget(parent
 void TClientWidget::paintEvent(QPaintEvent* event) {
   Peer.Expose(event->region());
   const TSurface& surface = Peer.GetSurface();
-  const QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(),
-                     surface.Height(), surface.Width() * 4, QImage::Format_RGB32);
+  QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
+               surface.Width() * 4, QImage::Format_RGB32);
+  image.setDevicePixelRatio(surface.Ratio());
+  QPainter painter(this);
+  const double ratio = surface.Ratio();
   // Rectangle by rectangle, each under a clip of its own: a plain rectangular clip keeps
   // the raster engine on its fast copy, where the region's many rectangles take a slow path.
-  QPainter painter(this);
   for (const QRect& r : event->region()) {
-    painter.setClipRect(r);
-    painter.drawImage(r.topLeft(), image, r);
+    // The surface's device pixels of the logical rectangle, put 1:1 on the device.
+    const TRect d = surface.ToDevice(TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+    const QRect source(d.left, d.top, d.Width(), d.Height());
+    const QRectF target(d.left / ratio, d.top / ratio, d.Width() / ratio, d.Height() / ratio);
+    painter.setClipRect(target.toAlignedRect());
+    painter.drawImage(target, image, source);
   }
 }
 
@@ -150,7 +159,8 @@ TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
   const TWindow::TWindowAttr& a = owner.Attr;
   // The surface grows with the client area (SetPos); it starts with at least one row, so
   // that there is a first paint.
-  Surface = TSurface(std::max(a.W - FrameExtraWidth, 1), std::max(a.H - FrameExtraHeight, 1));
+  Surface = TSurface(std::max(a.W - FrameExtraWidth, 1), std::max(a.H - FrameExtraHeight, 1),
+                     0xFFFFFFFFu, Client->devicePixelRatioF());
   // Nothing is on the surface yet: the first paint covers all of it.
   Pending.Add(Surface.Bounds());
   PendingErase = true;
@@ -223,33 +233,49 @@ TRect TFramePeer::ClientRect() const {
   return TRect(0, 0, Client->width(), ClientHeight());
 }
 
+int TFramePeer::FrameWidth() const {
+  // Without a window manager (the offscreen screen) the classic borders stand; otherwise the
+  // frame the window manager really draws, once it is known.
+  QWindow* window = Frame->windowHandle();
+  if (QGuiApplication::platformName() == QLatin1String("offscreen") || !window ||
+      !window->isExposed())
+    return FrameExtraWidth;
+  const QMargins frame = window->frameMargins();
+  return frame.left() + frame.right();
+}
+
 void TFramePeer::SetPos(int x, int y, int w, int h, uint flags) {
   if (!(flags & SWP_NOSIZE)) {
     OuterW = std::max(w, 0);
     OuterH = std::max(h, 0);
-    const int barHeight = Bar ? Bar->sizeHint().height() : 0;
-    const int clientWidth = std::max(OuterW - FrameExtraWidth, 1);
-    Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
-    ResizeSurface(clientWidth, ClientHeight());
-    LayoutChildren();
+    FitClient();
   }
   if (!(flags & SWP_NOMOVE)) MoveFrame(QPoint(x, y));
+}
+
+void TFramePeer::FitClient() {
+  const int barHeight = Bar ? Bar->sizeHint().height() : 0;
+  const int clientWidth = std::max(OuterW - FrameWidth(), 1);
+  Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
+  ResizeSurface(clientWidth, ClientHeight());
+  LayoutChildren();
 }
 
 void TFramePeer::ResizeSurface(int clientWidth, int clientHeight) {
   // As wide as the client and as high as it has ever been: a window made lower keeps the rows
   // it may show again.
-  const int height = std::max(clientHeight, Surface.Height());
-  if (clientWidth != Surface.Width()) {
-    Surface = TSurface(clientWidth, height);
+  const int height = std::max(clientHeight, Surface.LogicalHeight());
+  if (clientWidth != Surface.LogicalWidth()) {
+    Surface = TSurface(clientWidth, height, 0xFFFFFFFFu, Surface.Ratio());
     Invalidate(Surface.Bounds(), true);
     return;
   }
-  if (height == Surface.Height()) return;
+  if (height == Surface.LogicalHeight()) return;
   // Taller: the rows there are keep their pixels; the new ones are to be painted.
-  const int oldHeight = Surface.Height();
-  TSurface taller(clientWidth, height);
-  std::copy(Surface.Data(), Surface.Data() + std::size_t(clientWidth) * std::size_t(oldHeight),
+  const int oldHeight = Surface.LogicalHeight();
+  TSurface taller(clientWidth, height, 0xFFFFFFFFu, Surface.Ratio());
+  std::copy(Surface.Data(),
+            Surface.Data() + std::size_t(Surface.Width()) * std::size_t(Surface.Height()),
             taller.Data());
   Surface = std::move(taller);
   Invalidate(TRect(0, oldHeight, clientWidth, height), true);
@@ -275,8 +301,8 @@ void TFramePeer::Show() {
 void TFramePeer::Invalidate(const TRect& rect, bool erase) {
   if (InvalidationLog) InvalidationLog->emplace_back(rect, erase);
   const TRect clipped(std::max(rect.left, 0), std::max(rect.top, 0),
-                      std::min(rect.right, Surface.Width()),
-                      std::min(rect.bottom, Surface.Height()));
+                      std::min(rect.right, Surface.LogicalWidth()),
+                      std::min(rect.bottom, Surface.LogicalHeight()));
   if (clipped.IsEmpty()) return;
   Pending.Add(clipped);
   PendingErase = PendingErase || erase;
@@ -314,6 +340,8 @@ void TFramePeer::PostPaint() {
       });
       return;
     }
+    // The frame is drawn by now: the client fills the outer width less that frame.
+    FitClient();
     PaintPending();
   });
 }
@@ -336,7 +364,18 @@ void TFramePeer::Update() {
   PaintPending();
 }
 
+void TFramePeer::MatchDeviceRatio() {
+  // A screen of another device pixel ratio: the surface is made again and painted afresh. (A
+  // ratio below 1 is drawn at 1 and left to Qt to shrink.)
+  const double ratio = std::max(1.0, Client->devicePixelRatioF());
+  if (ratio == Surface.Ratio()) return;
+  Surface = TSurface(Surface.LogicalWidth(), Surface.LogicalHeight(), 0xFFFFFFFFu, ratio);
+  Pending.Add(Surface.Bounds());
+  PendingErase = true;
+}
+
 void TFramePeer::PaintPending() {
+  if (!Painting) MatchDeviceRatio();
   if (Painting || Pending.IsEmpty()) return;
   Painting = true;
   TRegion painted;
@@ -364,6 +403,7 @@ void TFramePeer::PaintPending() {
 }
 
 void TFramePeer::Expose(const QRegion& region) {
+  if (!Painting) MatchDeviceRatio();
   if (!Painting && !Pending.IsEmpty() && !ToQRegion(Pending).intersected(region).isEmpty())
     PaintPending();
 }
@@ -373,7 +413,7 @@ TSurface TFramePeer::PaintFresh() {
 }
 
 TSurface TFramePeer::DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const {
-  TSurface fresh(Surface.Width(), Surface.Height());
+  TSurface fresh(Surface.LogicalWidth(), Surface.LogicalHeight(), 0xFFFFFFFFu, Surface.Ratio());
   const TRegion whole(fresh.Bounds());
   TDC dc(fresh, whole);
   TRect rect = fresh.Bounds();

@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv) {
   StartPlatform(argc, argv, TPlatformOptions{});
+  CloseMainWindowAtSessionEnd();
   const int result = ProgramMain(argc, argv);
   StopPlatform();
   return result;

@@ -144,6 +144,11 @@ class TFramePeer : public TWindowPeer {
 
  private:
   void BuildMenu(int menuResId);
+  // The width of the frame drawn around the client, and the client sized to fit in the outer
+  // width with it.
+  int FrameWidth() const;
+  void FitClient();
+  void MatchDeviceRatio();
   void PostPaint();
   void ResumeAfterPlacementWait();
   void MoveFrame(QPoint topLeft);

@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -109,8 +110,19 @@ TRegion TRegion::Intersected(const TRect& rect) const {
   return result;
 }
 
-TSurface::TSurface(int width, int height, uint32 fill)
-    : W(std::max(width, 0)), H(std::max(height, 0)), Pixels(std::size_t(W) * std::size_t(H), fill) {
+TSurface::TSurface(int width, int height, uint32 fill, double ratio)
+    : LogicalW(std::max(width, 0)), LogicalH(std::max(height, 0)),
+      DeviceRatio(ratio >= 1.0 ? ratio : 1.0) {
+  const double whole = std::round(DeviceRatio);
+  IntegerRatio = std::abs(DeviceRatio - whole) < 1e-9 ? int(whole) : 0;
+  W = ToDevice(LogicalW);
+  H = ToDevice(LogicalH);
+  Pixels.assign(std::size_t(W) * std::size_t(H), fill);
+}
+
+int TSurface::DeviceOf(int v) const {
+  // A small allowance keeps products such as 4 * 1.75 = 7 whole despite rounding.
+  return int(std::floor(double(v) * DeviceRatio + 1e-9));
 }
 
 void FillPixels(uint32* first, std::size_t count, uint32 pixel) {
@@ -140,7 +152,10 @@ void FillPixels(uint32* first, std::size_t count, uint32 pixel) {
 }
 
 void TSurface::Fill(const TRect& rect, uint32 pixel) {
-  const TRect c = Intersect(rect, Bounds());
+  FillDevice(ToDevice(Intersect(rect, Bounds())), pixel);
+}
+
+void TSurface::FillDevice(const TRect& c, uint32 pixel) {
   if (c.IsEmpty()) return;
   const std::size_t width = std::size_t(c.Width());
   if (c.left == 0 && c.right == W) {

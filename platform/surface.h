@@ -26,26 +26,47 @@ class TRegion {
   std::vector<TRect> Rects; // disjoint, none empty
 };
 
+// The pixels are device pixels: at a device pixel ratio r, logical pixel x covers the device
+// columns from ToDevice(x) to ToDevice(x + 1). At ratio 1 the two are the same.
 class TSurface {
  public:
   TSurface() = default;
-  TSurface(int width, int height, uint32 fill = 0xFFFFFFFFu);
+  TSurface(int width, int height, uint32 fill = 0xFFFFFFFFu, double ratio = 1.0);
 
+  // Size in device pixels.
   int Width() const { return W; }
   int Height() const { return H; }
+  // Size in logical pixels, and the ratio between the two.
+  int LogicalWidth() const { return LogicalW; }
+  int LogicalHeight() const { return LogicalH; }
+  double Ratio() const { return DeviceRatio; }
+  // The device coordinate where logical coordinate v begins.
+  int ToDevice(int v) const { return IntegerRatio ? v * IntegerRatio : DeviceOf(v); }
+  TRect ToDevice(const TRect& r) const {
+    return TRect(ToDevice(r.left), ToDevice(r.top), ToDevice(r.right), ToDevice(r.bottom));
+  }
   uint32* Row(int y) { return Pixels.data() + std::size_t(y) * std::size_t(W); }
   const uint32* Row(int y) const { return Pixels.data() + std::size_t(y) * std::size_t(W); }
   uint32 Pixel(int x, int y) const { return Row(y)[x]; }
   uint32* Data() { return Pixels.data(); }
   const uint32* Data() const { return Pixels.data(); }
-  TRect Bounds() const { return TRect(0, 0, W, H); }
+  // The logical rectangle the surface covers.
+  TRect Bounds() const { return TRect(0, 0, LogicalW, LogicalH); }
 
-  // Fills the rectangle (clipped to the surface) with one colour, ignoring any region.
+  // Fills the logical rectangle (clipped to the surface) with one colour, ignoring any region.
   void Fill(const TRect& rect, uint32 pixel);
+  // The same for a rectangle of device pixels that lies inside the surface.
+  void FillDevice(const TRect& device, uint32 pixel);
 
  private:
+  int DeviceOf(int v) const;
+
   int W = 0;
   int H = 0;
+  int LogicalW = 0;
+  int LogicalH = 0;
+  double DeviceRatio = 1.0;
+  int IntegerRatio = 1; // the ratio when it is a whole number, else 0
   std::vector<uint32> Pixels;
 };
 

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2   # the faces the program draws with
   xvfb openbox xdotool wmctrl imagemagick x11-utils  # the end-to-end test under a real X server
+  weston qt6-wayland qt6-base-dev-tools       # the end-to-end test under Wayland (qtpaths6 finds Qt's plugins)
   clang libclang-rt-dev                       # the sanitizer run of the tests and the fuzz target
 )
 

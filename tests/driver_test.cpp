@@ -143,6 +143,35 @@ TEST(DriverTest, TheScreenSizeSetsTheRuleAndThePicture) {
   }
 }
 
+// --scale sets the screen's device pixel ratio: the rule keeps its logical geometry and the
+// pictures are in device pixels; a ratio of 1 is the default picture.
+TEST(DriverTest, TheScaleSetsTheDevicePixelsOfThePicture) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString();
+  const std::string plain = path + "/plain.png";
+  ASSERT_EQ(RunScript(path, "left 315 30\n", {"--png", plain}).ExitCode, 0);
+  const struct {
+    const char* Scale;
+    QSize Size;
+  } cases[] = {{"1", {1018, 298}}, {"1.5", {1527, 447}}, {"2", {2036, 596}}};
+  for (const auto& c : cases) {
+    const std::string png = path + "/scaled.png", fresh = path + "/fresh.png";
+    const TScriptRun run =
+        RunScript(path, "left 315 30\n", {"--scale", c.Scale, "--png", png, "--fresh-png", fresh});
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_EQ(Fact(run.Output, "ScaleLength"), "984") << c.Scale;
+    EXPECT_EQ(Fact(run.Output, "StripOffset"), "295") << c.Scale;
+    const QImage picture(QString::fromStdString(png));
+    EXPECT_EQ(picture.size(), c.Size) << c.Scale;
+    EXPECT_EQ(picture, QImage(QString::fromStdString(fresh))) << c.Scale;
+    if (std::string(c.Scale) == "1") {
+      EXPECT_EQ(picture, QImage(QString::fromStdString(plain)));
+    }
+  }
+  for (const char* bad : {"0.5", "x", "9"})
+    EXPECT_EQ(RunScript(path, "", {"--scale", bad}).ExitCode, 2) << bad;
+}
+
 TEST(DriverTest, HelpPrintsTheUsageWithEveryEventWord) {
   QTemporaryDir dir;
   const TScriptRun run = RunScript(dir.path().toStdString(), "left 300 30\n", {"--help"});

@@ -269,6 +269,28 @@ TEST_F(MainWindowTest, AcceleratorKeysBecomeCommands) {
   EXPECT_EQ(OpenWindows(IDD_LEGEND), 1);
 }
 
+// A compositor may keep the keyboard in the Legend while it is open: the main window's keys
+// work there too, as in the windows it owns; a modal dialog keeps its keys.
+TEST_F(MainWindowTest, AcceleratorKeysWorkInTheReferenceWindows) {
+  auto w = MakeShownRuleWindow();
+  CloseReferenceWindows();
+  w->CmLegend();
+  QApplication::processEvents();
+  QWidget* legend = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->property("templateId").toInt() == IDD_LEGEND) legend = top;
+  ASSERT_NE(legend, nullptr);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier, QString());
+  QApplication::sendEvent(legend, &press);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenWindows(IDD_TABLEM), 1);
+  legend->setWindowModality(Qt::ApplicationModal);
+  QApplication::sendEvent(legend, &press);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenWindows(IDD_TABLEM), 1) << "a modal window keeps its keys";
+  legend->setWindowModality(Qt::NonModal);
+}
+
 TEST_F(MainWindowTest, TheWindowIsAsWideAsTheScreenAndHasNoMaximizeBox) {
   auto w = MakeShownRuleWindow();
   const TRect outer = w->GetWindowRect();

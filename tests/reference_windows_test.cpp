@@ -75,6 +75,23 @@ TEST_F(ReferenceWindowsTest, EachCommandOpensOneMoreWindowAtTheSamePlace) {
   }
 }
 
+// The main window's children draw into its own surface: none may become a native window of
+// its own (Qt's Wayland backing store would present such a child's damage at the wrong place).
+TEST_F(ReferenceWindowsTest, OpeningWindowsMakesNoChildOfTheMainWindowNative) {
+  Window->CmLegend();
+  Window->CmTableM();
+  Window->CmTableP();
+  Window->CmHelp();
+  QApplication::processEvents();
+  QWidget* frame = Window->GetPeer()->Widget();
+  const auto children = frame->findChildren<QWidget*>();
+  ASSERT_FALSE(children.empty());
+  for (QWidget* child : children) {
+    if (child->isWindow()) continue;
+    EXPECT_FALSE(child->internalWinId()) << child->metaObject()->className();
+  }
+}
+
 TEST_F(ReferenceWindowsTest, TheFocusReturnsToTheMainWindow) {
   Window->CmTableM();
   QApplication::processEvents();

@@ -51,6 +51,19 @@ void DrawChildren(QWidget* client, QImage& picture) {
                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
+// The client area in device pixels: the surface down to the client's height, its child
+// windows drawn over it at the same resolution.
+QImage DevicePicture(const TSurface& surface, int clientHeight, QWidget* client) {
+  const int height = std::min(surface.ToDevice(clientHeight), surface.Height());
+  QImage picture = QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(),
+                          surface.Height(), surface.Width() * 4, QImage::Format_RGB32)
+                       .copy(0, 0, surface.Width(), height);
+  picture.setDevicePixelRatio(surface.Ratio());
+  DrawChildren(client, picture);
+  picture.setDevicePixelRatio(1.0);
+  return picture;
+}
+
 } // namespace
 
 std::string ReportFacts(TWndw& w) {
@@ -90,13 +103,7 @@ QImage ClientPicture(TWndw& w) {
   TFramePeer* frame = FramePeerOf(&w);
   if (!frame) return QImage();
   QWidget* client = frame->ClientWidget();
-  const TSurface& surface = frame->GetSurface();
-  const int height = std::min(frame->ClientHeight(), surface.Height());
-  QImage picture = QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(),
-                          surface.Height(), surface.Width() * 4, QImage::Format_RGB32)
-                       .copy(0, 0, surface.Width(), height);
-  DrawChildren(client, picture);
-  return picture;
+  return DevicePicture(frame->GetSurface(), frame->ClientHeight(), client);
 }
 
 QImage FreshClientPicture(TWndw& w) {
@@ -109,10 +116,5 @@ QImage FreshClientPicture(TWndw& w) {
       frame->DrawFresh([&w](TDC& dc, TRect& rect) { w.DrawRule(dc, true, rect); });
   w.CursorX = cursorX;
   w.PrevStripIndexX = prevStripIndexX;
-  const int height = std::min(frame->ClientHeight(), fresh.Height());
-  QImage picture = QImage(reinterpret_cast<const uchar*>(fresh.Data()), fresh.Width(),
-                          fresh.Height(), fresh.Width() * 4, QImage::Format_RGB32)
-                       .copy(0, 0, fresh.Width(), height);
-  DrawChildren(frame->ClientWidget(), picture);
-  return picture;
+  return DevicePicture(fresh, frame->ClientHeight(), frame->ClientWidget());
 }

@@ -1,7 +1,7 @@
 // vernalux-script: runs the real program on Qt's offscreen platform, feeds it input events
 // from a script through the path a user's input takes, and reports what it shows.
 //
-//   vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]
+//   vernalux-script [--screen WxH] [--scale F] [--png FILE] [--fresh-png FILE] [SCRIPT]
 //   vernalux-script --help
 #include "app/wndw.h"
 #include "platform/application.h"
@@ -38,6 +38,7 @@ namespace {
 struct TDriverOptions {
   int ScreenWidth = 1024;
   int ScreenHeight = 768;
+  double Scale = 1.0; // the screen's device pixel ratio; pictures are in device pixels
   std::string Png;
   std::string FreshPng;
   std::string Script;
@@ -65,7 +66,7 @@ std::optional<std::string> FactsAtEnd;
 std::optional<TPictures> PicturesAtEnd;
 
 const char* const UsageLine =
-    "usage: vernalux-script [--screen WxH] [--png FILE] [--fresh-png FILE] [SCRIPT]\n"
+    "usage: vernalux-script [--screen WxH] [--scale F] [--png FILE] [--fresh-png FILE] [SCRIPT]\n"
     "       vernalux-script --help\n";
 
 // The options, as the usage lists them; a new line in a meaning continues it under itself.
@@ -78,6 +79,8 @@ const TOptionUsage OptionUsage[] = {
     {"--screen WxH", "the screen's size in pixels (default 1024x768): W from " +
                          std::to_string(MinScreenWidth) + " to " + std::to_string(MaxScreenSide) +
                          ",\nH from 1 to " + std::to_string(MaxScreenSide)},
+    {"--scale F", "the screen's device pixel ratio (default 1), from 1 to 8; the\n"
+                  "pictures are in device pixels"},
     {"--png FILE", "write the client area as the screen shows it, child windows\nincluded, "
                    "as a PNG picture"},
     {"--fresh-png FILE", "write the rule drawn afresh over the whole client area, child\n"
@@ -163,6 +166,13 @@ TDriverOptions ParseArguments(int argc, char** argv) {
               std::to_string(MaxScreenSide) + ", e.g. 1024x768");
       options.ScreenWidth = *w;
       options.ScreenHeight = *h;
+    } else if (arg == "--scale") {
+      const std::string text = value();
+      double scale = 0;
+      char extra = 0;
+      if (std::sscanf(text.c_str(), "%lf%c", &scale, &extra) != 1 || !(scale >= 1.0) || scale > 8.0)
+        Usage("--scale takes a device pixel ratio from 1 to 8, e.g. 1.5");
+      options.Scale = scale;
     } else if (arg == "--png") {
       options.Png = value();
     } else if (arg == "--fresh-png") {
@@ -485,6 +495,7 @@ int main(int argc, char** argv) {
   platform.PlatformName = "offscreen";
   platform.ScreenWidth = Driver.ScreenWidth;
   platform.ScreenHeight = Driver.ScreenHeight;
+  platform.DevicePixelRatio = Driver.Scale;
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   if (!StartPlatform(qtArgc, qtArgv, platform, &error)) Fail(error);

@@ -4,6 +4,7 @@
 # control must each end it with status 0 and write the settings file once.
 #   run_e2e.sh VERNALUX VERNALUX_SCRIPT
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 [ -n "${E2E_TRACE:-}" ] && set -x
 program=$(realpath "$1")
 driver=$(realpath "$2")
@@ -106,6 +107,15 @@ if [ "$differing" != "0" ]; then
   mkdir -p /tmp/vernalux-e2e && cp "$work"/*.png /tmp/vernalux-e2e/
   fail "the screen's client area differs from the driver's picture in $differing pixels (pictures in /tmp/vernalux-e2e)"
 fi
+# The outer frame is exactly as wide as the screen, whatever the window manager draws; the
+# client's columns beyond the driver's 1018 are the rule's grey.
+read -r left right _ < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+[ $((WIDTH + left + right)) -eq 1024 ] || fail "outer width $((WIDTH + left + right)), client $WIDTH"
+if [ "$WIDTH" -gt 1018 ]; then
+  convert "$work/screen.png" -crop "$((WIDTH - 1018))x${client_height}+$((X + 1018))+$((Y + HEIGHT - client_height))" +repage "$work/screen-extra.png"
+  [ "$(convert "$work/screen-extra.png" -unique-colors -format '%w %[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' info:)" = "1 192 192 192" ] ||
+    fail "the client's extra columns are not all grey"
+fi
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers ctrl+x
 wait_exit
@@ -130,4 +140,81 @@ wait_exit
 got=$(settings_bytes "$run/norix.cfg")
 want="00 01 00 00 00 01 00 00 01 00 00 01 00 00 01 00 00 00 00 00 00 00 00"
 [ "$got" = "$want" ] || fail "settings after closing: $got"
+
+# Whether the client area on the screen shows the driver's picture (its first 1018 columns).
+client_matches() { # DRIVER_PNG NAME
+  local height
+  height=$(identify -format '%h' "$1")
+  geometry "$wid"
+  import -window root "$work/$2-screen.png"
+  convert "$work/$2-screen.png" -crop "1018x$height+$X+$((Y + HEIGHT - height))" +repage "$work/$2-client.png"
+  DIFFERING=$(compare -metric AE "$work/$2-client.png" "$1" null: 2>&1 || true)
+  [ "$DIFFERING" = "0" ]
+}
+
+# After each step the screen comes to show what the driver shows after the same script.
+check() { # NAME
+  printf "$script" | (cd "$work" && "$driver" --png "$work/$1-driver.png" >/dev/null 2>&1)
+  xdotool mousemove 1023 767
+  if ! wait_for 10 client_matches "$work/$1-driver.png" "$1"; then
+    mkdir -p /tmp/vernalux-e2e && cp "$work"/*.png /tmp/vernalux-e2e/
+    fail "after $1 the client area differs from the driver's picture in $DIFFERING pixels (pictures in /tmp/vernalux-e2e)"
+  fi
+}
+
+click() { # X Y [BUTTON]: client coordinates
+  geometry "$wid"
+  xdotool mousemove $((X + $1)) $((Y + HEIGHT - 298 + $2)) click "${3:-1}"
+}
+
+# 3. The mouse, the view commands and Preferences, each step against the driver.
+run="$work/steps"
+mkdir -p "$run"
+start_program
+wmctrl -c Legend
+wait_for 5 eval '[ "$(xdotool search --onlyvisible --name "^Legend$" | wc -l)" -eq 0 ]' ||
+  fail "the Legend did not close"
+script=""
+check start
+script+="left 315 30\n";   click 315 30;   check stock
+script+="left 490 80\n";   click 490 80;   check strip-band
+script+="double 600 30\n"; geometry "$wid"
+xdotool mousemove $((X + 600)) $((Y + HEIGHT - 298 + 30)) click --repeat 2 --delay 60 1
+check double
+script+="right 700 30\n";  click 700 30 3; check right
+script+="right 100 90\n";  click 100 90 3; check right-band
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+script+="menu Circles\n";  xdotool key --clearmodifiers alt+c; check circles-off
+script+="menu Values\n";   xdotool key --clearmodifiers alt+v; check values-off
+script+="menu Values\n";   xdotool key --clearmodifiers alt+v; check values-on
+script+="menu Circles\n";  xdotool key --clearmodifiers alt+c; check circles-on
+# Preferences, output 4 DP (the eighth control of the focus chain), OK.
+script+="menu Preferences\ndialog 115\ndialog 1\n"
+xdotool key --clearmodifiers alt+p
+wait_for 10 xdotool search --onlyvisible --name '^Preferences$' >/dev/null ||
+  fail "Preferences did not open"
+dialog=$(xdotool search --onlyvisible --name '^Preferences$' | head -n1)
+xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+xdotool key Tab Tab Tab Tab Tab Tab Tab space Return
+check preferences
+wmctrl -c ' Vernalux'
+wait_exit
+[ "$status" -eq 0 ] || fail "closing after the steps ended the program with status $status"
+
+# 4. Ending signals close the main window as its close control does: status 0, settings saved
+# once with Values off.
+for signal in TERM HUP INT; do
+  run="$work/signal-$signal"
+  mkdir -p "$run"
+  start_program
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers alt+v
+  wait_for 5 eval 'geometry "$wid"; [ "$HEIGHT" -lt 298 ]' || fail "Values did not shorten the window"
+  kill -"$signal" "$app"
+  wait_exit
+  [ "$status" -eq 0 ] || fail "SIG$signal ended the program with status $status"
+  got=$(settings_bytes "$run/norix.cfg")
+  want="00 01 00 00 00 01 00 00 01 00 00 01 00 00 01 00 00 00 00 00 00 00 00"
+  [ "$got" = "$want" ] || fail "settings after SIG$signal: $got"
+done
 echo "PASS"

@@ -1,0 +1,13 @@
+# Helpers shared by the end-to-end scripts.
+
+# Waits until the command succeeds, trying again every tenth of a second for at most $1
+# seconds (and once more at the end).
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
