@@ -165,7 +165,10 @@ void TSurface::FillDevice(const TRect& c, uint32 pixel) {
   }
   constexpr std::size_t NarrowPixels = 16;
   if (width < NarrowPixels) {
-    for (int y = c.top; y < c.bottom; ++y) std::fill(Row(y) + c.left, Row(y) + c.right, pixel);
+    // A tick or a text cell: row by row down the stride.
+    uint32* row = Row(c.top) + c.left;
+    for (int y = c.top; y < c.bottom; ++y, row += W)
+      for (std::size_t x = 0; x < width; ++x) row[x] = pixel;
     return;
   }
   // The first row once, then copies of it.
