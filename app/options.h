@@ -10,6 +10,9 @@ constexpr int OptionCount = 13;
 extern uint8 Options[OptionCount];
 extern uint8 OptionsBackup[OptionCount];
 
+// The options a first start gives: 2 input and 2 output decimals, nearest, degrees and minutes.
+constexpr uint8 DefaultOptions[OptionCount] = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
+
 // The settings file's bare name, looked up in the current directory.
 extern char ConfigFileName[16];
 

@@ -1,20 +1,19 @@
-// The option flags, the settings record, and what the main window saves and applies.
+// The option flags, the settings record and its file, and what the main window saves and
+// applies.
 #include "app/options.h"
 #include "app/wndw.h"
 
+#include "platform/settings_store.h"
 #include "platform/winapi.h"
 
 #include <algorithm>
 #include <cstring>
-#include <sys/stat.h>
 
 uint8 Options[OptionCount];
 uint8 OptionsBackup[OptionCount];
 char ConfigFileName[16];
 
 namespace {
-
-constexpr uint8 DefaultOptions[OptionCount] = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
 
 void PutUint32(uint8* at, uint32 value) {
   for (int i = 0; i < 4; ++i) at[i] = uint8(value >> (8 * i));
@@ -60,6 +59,24 @@ bool IsApplicableRecord(const TConfigRecord& record, int bytesRead) {
          OneFlagOn(record.Options, 8, 3);
 }
 
+void WriteConfigFile(const TConfigRecord& record) {
+  uint8 bytes[ConfigRecordSize];
+  EncodeConfigRecord(record, bytes);
+  SettingsStore().Write(ConfigFileName, bytes, ConfigRecordSize);
+}
+
+bool ReadConfigFile(TConfigRecord& record) {
+  uint8 bytes[ConfigRecordSize];
+  const int count = SettingsStore().Read(ConfigFileName, bytes, ConfigRecordSize);
+  if (count < 0) return false;
+  DecodeConfigRecord(bytes, count, record);
+  return true;
+}
+
+void RemoveStaleTemporaryFiles() {
+  SettingsStore().RemoveStaleTemporaries(ConfigFileName);
+}
+
 int32 PlaceOnScreen(uint32 stored, int extent, int screenExtent) {
   const int32 highest = std::max(screenExtent - extent, 0);
   return stored > uint32(highest) ? highest : int32(stored);
@@ -77,10 +94,7 @@ void TWndw::ApplyStoredSettings() {
   // A stored record is applied only when it is whole and sound; anything else leaves the
   // defaults. The file's size is checked apart from the read, which fills at most 23 bytes.
   RemoveStaleTemporaryFiles();
-  struct stat info;
-  if (stat(ConfigFileName, &info) != 0 || !S_ISREG(info.st_mode) ||
-      info.st_size != ConfigRecordSize)
-    return;
+  if (SettingsStore().Size(ConfigFileName) != ConfigRecordSize) return;
   TConfigRecord record{};
   if (!ReadConfigFile(record)) return;
   if (!IsApplicableRecord(record, ConfigRecordSize)) return;

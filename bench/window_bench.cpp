@@ -17,8 +17,7 @@ namespace {
 
 // A main window created and shown with the start-up options, its first paint done.
 std::unique_ptr<TWndw> ShownRuleWindow() {
-  static const uint8 startUp[OptionCount] = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
-  for (int i = 0; i < OptionCount; ++i) Options[i] = startUp[i];
+  for (int i = 0; i < OptionCount; ++i) Options[i] = DefaultOptions[i];
   std::remove("norix.cfg");
   auto window = std::make_unique<TWndw>(nullptr, " Vernalux");
   window->Create();

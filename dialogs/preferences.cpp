@@ -10,46 +10,70 @@
 
 namespace {
 
-// The radio buttons in field order, with the option flag each stands for.
+// A radio group of the option flags: the first flag and how many there are.
+struct TFlagGroup {
+  int First;
+  int Count;
+};
+
+constexpr TFlagGroup InputGroup = {0, 4};
+constexpr TFlagGroup OutputGroup = {4, 4};
+constexpr TFlagGroup RoundingGroup = {8, 3};
+
+// The radio buttons in field order: the control, the option flag it turns on and the group
+// whose other flags it turns off.
 struct TRadioBinding {
   int ControlId;
   int Flag;
+  TFlagGroup Group;
 };
 
-const TRadioBinding RadioButtons[11] = {
-    {101, 0}, {102, 1}, {103, 2}, {104, 3}, {112, 4},  {113, 5},
-    {114, 6}, {115, 7}, {106, 8}, {107, 9}, {108, 10},
+constexpr TRadioBinding RadioButtons[RadioButtonCount] = {
+    {IDC_INPUT1, 0, InputGroup},           {IDC_INPUT2, 1, InputGroup},
+    {IDC_INPUT3, 2, InputGroup},           {IDC_INPUT4, 3, InputGroup},
+    {IDC_OUTPUT1, 4, OutputGroup},         {IDC_OUTPUT2, 5, OutputGroup},
+    {IDC_OUTPUT3, 6, OutputGroup},         {IDC_OUTPUT4, 7, OutputGroup},
+    {IDC_ROUND_NEAREST, 8, RoundingGroup}, {IDC_ROUND_UP, 9, RoundingGroup},
+    {IDC_ROUND_DOWN, 10, RoundingGroup},
 };
 
-constexpr int DegMinId = 110;
-constexpr int SecondsId = 118;
 constexpr int DegMinFlag = 11;
 constexpr int SecondsFlag = 12;
 
+// What Default chooses: 2 input and 4 output decimals, nearest, degrees and minutes.
 constexpr uint8 DefaultChoice[OptionCount] = {0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0};
 
-// Turns on one flag of a radio group and the others of its group off.
-void ChooseInGroup(int first, int count, int chosen) {
-  for (int flag = first; flag < first + count; ++flag) Options[flag] = flag == chosen ? 1 : 0;
+// Turns on the flag of radio button k and the others of its group off, and shows it.
+void ChooseRadioButton(TDlgA& dialog, int k) {
+  const TRadioBinding& button = RadioButtons[k];
+  for (int flag = button.Group.First; flag < button.Group.First + button.Group.Count; ++flag)
+    Options[flag] = flag == button.Flag ? 1 : 0;
+  dialog.ShowOptions();
+}
+
+// The command of radio button k.
+constexpr TResponseTableEntry<TDlgA> EvRadioButton(int k, void (TDlgA::*handler)()) {
+  return EvCommand(uint(RadioButtons[k].ControlId), handler);
 }
 
 const TResponseTableEntry<TDlgA> DlgATable[] = {
-    EvCommand(9, &TDlgA::CmDefault),        EvCommand(2, &TDlgA::CmCancelOptions),
-    EvCommand(101, &TDlgA::CmInput1),       EvCommand(102, &TDlgA::CmInput2),
-    EvCommand(103, &TDlgA::CmInput3),       EvCommand(104, &TDlgA::CmInput4),
-    EvCommand(112, &TDlgA::CmOutput1),      EvCommand(113, &TDlgA::CmOutput2),
-    EvCommand(114, &TDlgA::CmOutput3),      EvCommand(115, &TDlgA::CmOutput4),
-    EvCommand(106, &TDlgA::CmRoundNearest), EvCommand(107, &TDlgA::CmRoundUp),
-    EvCommand(108, &TDlgA::CmRoundDown),    EvCommand(110, &TDlgA::CmDegMin),
-    EvCommand(118, &TDlgA::CmSeconds),
+    EvCommand(IDC_DEFAULT, &TDlgA::CmDefault), EvCommand(IDCANCEL, &TDlgA::CmCancelOptions),
+    EvRadioButton(0, &TDlgA::CmInput1),        EvRadioButton(1, &TDlgA::CmInput2),
+    EvRadioButton(2, &TDlgA::CmInput3),        EvRadioButton(3, &TDlgA::CmInput4),
+    EvRadioButton(4, &TDlgA::CmOutput1),       EvRadioButton(5, &TDlgA::CmOutput2),
+    EvRadioButton(6, &TDlgA::CmOutput3),       EvRadioButton(7, &TDlgA::CmOutput4),
+    EvRadioButton(8, &TDlgA::CmRoundNearest),  EvRadioButton(9, &TDlgA::CmRoundUp),
+    EvRadioButton(10, &TDlgA::CmRoundDown),    EvCommand(IDC_DEGMIN, &TDlgA::CmDegMin),
+    EvCommand(IDC_SECONDS, &TDlgA::CmSeconds),
 };
 
 } // namespace
 
 TDlgA::TDlgA(TWindow* parent, int resId) : TDialog(parent, resId) {
-  for (int k = 0; k < 11; ++k) Radio[k] = new TRadioButton(this, RadioButtons[k].ControlId);
-  DegMinBox = new TCheckBox(this, DegMinId);
-  SecondsBox = new TCheckBox(this, SecondsId);
+  for (int k = 0; k < RadioButtonCount; ++k)
+    Radio[k] = new TRadioButton(this, RadioButtons[k].ControlId);
+  DegMinBox = new TCheckBox(this, IDC_DEGMIN);
+  SecondsBox = new TCheckBox(this, IDC_SECONDS);
   std::memcpy(OptionsBackup, Options, OptionCount);
 }
 
@@ -65,7 +89,7 @@ bool TDlgA::Find(TEventInfo& info) {
 }
 
 void TDlgA::ShowOptions() {
-  for (int k = 0; k < 11; ++k)
+  for (int k = 0; k < RadioButtonCount; ++k)
     Radio[k]->SetCheck(Options[RadioButtons[k].Flag] ? BF_CHECKED : BF_UNCHECKED);
   if (Options[DegMinFlag]) {
     DegMinBox->SetCheck(BF_CHECKED);
@@ -78,48 +102,37 @@ void TDlgA::ShowOptions() {
 }
 
 void TDlgA::CmInput1() {
-  ChooseInGroup(0, 4, 0);
-  ShowOptions();
+  ChooseRadioButton(*this, 0);
 }
 void TDlgA::CmInput2() {
-  ChooseInGroup(0, 4, 1);
-  ShowOptions();
+  ChooseRadioButton(*this, 1);
 }
 void TDlgA::CmInput3() {
-  ChooseInGroup(0, 4, 2);
-  ShowOptions();
+  ChooseRadioButton(*this, 2);
 }
 void TDlgA::CmInput4() {
-  ChooseInGroup(0, 4, 3);
-  ShowOptions();
+  ChooseRadioButton(*this, 3);
 }
 void TDlgA::CmOutput1() {
-  ChooseInGroup(4, 4, 4);
-  ShowOptions();
+  ChooseRadioButton(*this, 4);
 }
 void TDlgA::CmOutput2() {
-  ChooseInGroup(4, 4, 5);
-  ShowOptions();
+  ChooseRadioButton(*this, 5);
 }
 void TDlgA::CmOutput3() {
-  ChooseInGroup(4, 4, 6);
-  ShowOptions();
+  ChooseRadioButton(*this, 6);
 }
 void TDlgA::CmOutput4() {
-  ChooseInGroup(4, 4, 7);
-  ShowOptions();
+  ChooseRadioButton(*this, 7);
 }
 void TDlgA::CmRoundNearest() {
-  ChooseInGroup(8, 3, 8);
-  ShowOptions();
+  ChooseRadioButton(*this, 8);
 }
 void TDlgA::CmRoundUp() {
-  ChooseInGroup(8, 3, 9);
-  ShowOptions();
+  ChooseRadioButton(*this, 9);
 }
 void TDlgA::CmRoundDown() {
-  ChooseInGroup(8, 3, 10);
-  ShowOptions();
+  ChooseRadioButton(*this, 10);
 }
 
 void TDlgA::CmDegMin() {

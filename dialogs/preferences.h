@@ -3,6 +3,9 @@
 
 #include "platform/dialog.h"
 
+// The radio buttons: input decimals 1-4, output decimals 1-4, nearest, up, down.
+constexpr int RadioButtonCount = 11;
+
 class TDlgA : public TDialog {
  public:
   TDlgA(TWindow* parent, int resId);
@@ -28,8 +31,8 @@ class TDlgA : public TDialog {
   void CmDegMin();
   void CmSeconds();
 
-  // The radio buttons 101-104, 112-115, 106, 107, 108, then the check boxes 110 and 118.
-  TRadioButton* Radio[11];
+  // The radio buttons in field order, then the two check boxes of the angles.
+  TRadioButton* Radio[RadioButtonCount];
   TCheckBox* DegMinBox;
   TCheckBox* SecondsBox;
 };

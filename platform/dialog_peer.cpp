@@ -55,9 +55,6 @@ TRepaintHold* RepaintHold() {
   return hold;
 }
 
-const char* const ControlIdProperty = "controlId";
-const char* const TemplateIdProperty = "templateId";
-
 } // namespace
 
 int DialogUnitsToPixelsX(int units) {

@@ -49,6 +49,11 @@ class TDialogPeer : public TWindowPeer {
   bool Popup = false; // a window of its own rather than a child
 };
 
+// The properties that mark a dialog window with the id of its template and a control with its
+// id, by which the driver and the tests find them.
+inline constexpr char TemplateIdProperty[] = "templateId";
+inline constexpr char ControlIdProperty[] = "controlId";
+
 // The control widget of a dialog window with this id, or null.
 QWidget* DialogControl(QWidget* dialog, int id);
 

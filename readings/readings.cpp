@@ -118,7 +118,7 @@ void WriteNumber(char* slot, double v, const char* noNumber) {
 } // namespace
 
 void TWndw::ComputeReadings() {
-  const char* const noNumber = Labels.Text(8, 0);
+  const char* const noNumber = Labels.NoNumber();
   const int32 length = ScaleLength;
   // 64 bits, so that the pixel counts below cannot overflow whatever the offsets.
   const std::int64_t strip = StripOffset;
@@ -145,6 +145,19 @@ void TWndw::ComputeReadings() {
     angle(SlotTIndex, TangentDegrees(t));
     angle(SlotSTIndex, SmallAngleDegrees(t));
   };
+  // The strip at the cursor reading c, the products with the index readings, and the stock
+  // under the product; the inverse scales read `unit` / c and `unit` / B.
+  auto stripGroup = [&](double c, double unit, double dIndex, double aIndex) {
+    number(SlotC, c);
+    const double b = ri(Square(c));
+    number(SlotB, b);
+    number(SlotAB, ro(Product(aIndex, b)));
+    const double p = ro(Product(c, dIndex));
+    number(SlotCD, p);
+    number(SlotCI, ro(Quotient(unit, c)));
+    number(SlotBI, ro(Quotient(unit, b)));
+    stockGroup(p);
+  };
   auto stripOff = [&] {
     for (TSlot slot : StripSlots) std::strcpy(ReadingTexts[slot], noNumber);
   };
@@ -162,20 +175,10 @@ void TWndw::ComputeReadings() {
     number(SlotKIndex, ro(Cube(dIndex)));
     indexAngles(dIndex);
 
-    if (cursor >= strip) {
-      const double c = ri(Pow10(cursor - strip + 1, length));
-      number(SlotC, c);
-      const double b = ri(Square(c));
-      number(SlotB, b);
-      number(SlotAB, ro(Product(aIndex, b)));
-      const double p = ro(Product(c, dIndex));
-      number(SlotCD, p);
-      number(SlotCI, ro(Quotient(1, c)));
-      number(SlotBI, ro(Quotient(1, b)));
-      stockGroup(p);
-    } else {
+    if (cursor >= strip)
+      stripGroup(ri(Pow10(cursor - strip + 1, length)), 1, dIndex, aIndex);
+    else
       stripOff();
-    }
   } else {
     const double dIndex = ri(Pow10(strip + length + 1, length));
     number(SlotDIndex, dIndex);
@@ -186,21 +189,11 @@ void TWndw::ComputeReadings() {
     number(SlotKIndex, ro(Product(dIndex, aIndex)));
     indexAngles(dIndex);
 
-    if (cursor <= strip + length) {
-      // The strip read one decade lower, from 0.1 to 1.
-      const double c = ri(Product(Tenth, Pow10(cursor - strip + 1, length)));
-      number(SlotC, c);
-      const double b = ri(Square(c));
-      number(SlotB, b);
-      number(SlotAB, ro(Product(aIndex, b)));
-      const double p = ro(Product(c, dIndex));
-      number(SlotCD, p);
-      number(SlotCI, ro(Quotient(10, c)));
-      number(SlotBI, ro(Quotient(10, b)));
-      stockGroup(p);
-    } else {
+    // The strip read one decade lower, from 0.1 to 1, and its inverses ten times as large.
+    if (cursor <= strip + length)
+      stripGroup(ri(Product(Tenth, Pow10(cursor - strip + 1, length))), 10, dIndex, aIndex);
+    else
       stripOff();
-    }
   }
 
   PlaceValuesPanel();

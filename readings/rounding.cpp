@@ -86,7 +86,7 @@ double TWndw::RoundValue(double value, bool useInput) {
 }
 
 void TWndw::FormatAngle(double value) {
-  const char* const noNumber = Labels.Text(8, 0);
+  const char* const noNumber = Labels.NoNumber();
   // Composed here first, so that a text that would not fit AngleText never reaches it.
   char text[64] = "";
 

@@ -16,14 +16,15 @@ struct TFieldBinding {
 };
 
 const TFieldBinding LargeFields[18] = {
-    {118, 0},  {119, 1},  {121, 2},  {122, 3},  {120, 4},  {123, 5},
-    {127, 6},  {128, 7},  {124, 8},  {125, 9},  {126, 10}, {132, 11},
-    {134, 12}, {136, 13}, {133, 14}, {129, 15}, {130, 16}, {131, 17},
+    {IDC_A_PRIME, 0},  {IDC_B, 1},       {IDC_C, 2},       {IDC_D_PRIME, 3}, {IDC_AB, 4},
+    {IDC_CD, 5},       {IDC_K_PRIME, 6}, {IDC_L_PRIME, 7}, {IDC_S_PRIME, 8}, {IDC_ST_PRIME, 9},
+    {IDC_T_PRIME, 10}, {IDC_K, 11},      {IDC_CI, 12},     {IDC_BI, 13},     {IDC_L, 14},
+    {IDC_S, 15},       {IDC_ST, 16},     {IDC_T, 17},
 };
 
 const TFieldBinding SmallFields[12] = {
-    {118, 0}, {119, 1}, {121, 2},  {122, 3},  {120, 4},  {123, 5},
-    {127, 6}, {128, 7}, {132, 11}, {134, 12}, {136, 13}, {133, 14},
+    {IDC_A_PRIME, 0}, {IDC_B, 1},       {IDC_C, 2},  {IDC_D_PRIME, 3}, {IDC_AB, 4},  {IDC_CD, 5},
+    {IDC_K_PRIME, 6}, {IDC_L_PRIME, 7}, {IDC_K, 11}, {IDC_CI, 12},     {IDC_BI, 13}, {IDC_L, 14},
 };
 
 template <std::size_t N>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/dc.h"
+#include "rule/labels.h"
 
 #include <climits>
 #include <optional>
@@ -72,7 +73,7 @@ constexpr TLabelValue RealNext(double a, double b) {
 
 // The label texts of a run: entries of one group of the labels table from a position on.
 struct TTexts {
-  int Group = 0;
+  TLabelGroup Group = {};
   int First = 0;
 };
 

@@ -43,6 +43,7 @@ void TWndw::DrawScaleNames(TDC& dc) {
     if (name.TrigOnly && !TrigShown) continue;
     if (name.SetColor) dc.SetTextColor(TColor(name.SetColor));
     const int x = name.Column == TNameColumn::Stock ? 3 : stripColumn;
-    dc.TextOut(x, this->*name.Row + name.RowOffset, Labels.Group7[name.LabelIndex], -1);
+    dc.TextOut(x, this->*name.Row + name.RowOffset,
+               Labels.Text(TLabelGroup::ScaleNames, name.LabelIndex), -1);
   }
 }

@@ -11,8 +11,7 @@ using namespace ScaleSteps;
 constexpr int GreenPen = 0, BluePen = 1;
 constexpr int LabelFont1 = 0, LabelFont2 = 1, LabelFont3 = 2, LabelFont4 = 3;
 
-// The groups of the labels table.
-constexpr int Decimals = 1, Digits = 2, Numbers = 3, Minutes = 4, Degrees = 5, HalfDegrees = 6;
+using enum TLabelGroup;
 
 // L: the mantissa, 0 to 1, placed in integers. Row RowL, ticks down.
 constexpr TStep StepsL[] = {

@@ -11,7 +11,7 @@ using namespace ScaleSteps;
 constexpr int MagentaPen1 = 0, RedPen = 1, MagentaPen2 = 2;
 constexpr int FontS1 = 0, FontS2 = 1, FontS3 = 2, FontS4 = 3, FontS5 = 4;
 
-constexpr int Digits = 2; // the group of the labels table
+using enum TLabelGroup;
 
 // C: one decade, 1 to 10, from the left index. Row RowC, ticks up.
 constexpr TStep StepsC[] = {

@@ -41,23 +41,24 @@ void TLabels::Fill() {
   Copy(Group8, Group8Texts);
 }
 
-const char* TLabels::Text(int group, int index) const {
+const char* TLabels::Text(TLabelGroup group, int index) const {
   switch (group) {
-  case 1:
+    using enum TLabelGroup;
+  case Decimals:
     return Group1[index];
-  case 2:
+  case Digits:
     return Group2[index];
-  case 3:
+  case Numbers:
     return Group3[index];
-  case 4:
+  case Minutes:
     return Group4[index];
-  case 5:
+  case Degrees:
     return Group5[index];
-  case 6:
+  case HalfDegrees:
     return Group6[index];
-  case 7:
+  case ScaleNames:
     return Group7[index];
-  case 8:
+  case NoNumber:
     return Group8[index];
   }
   return "";

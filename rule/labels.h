@@ -3,6 +3,18 @@
 // degree sign, B3 the superscript three.
 #pragma once
 
+// The groups of the labels table, numbered from 1 as Text takes them.
+enum class TLabelGroup {
+  Decimals = 1, // L's labels
+  Digits,       // the digits of the decades
+  Numbers,      // S and T labels of two digits
+  Minutes,      // ST's minutes
+  Degrees,      // ST's degrees
+  HalfDegrees,  // ST's half degrees
+  ScaleNames,   // the names of the scales
+  NoNumber,     // the text of an undefined reading
+};
+
 struct TLabels {
   char Group1[11][3]; // ".0" ... ".9", ".0"              L's labels
   char Group2[14][3]; // "1" ... "9", "1", "6" ... "9"    the digits of the decades
@@ -13,8 +25,10 @@ struct TLabels {
   char Group7[11][3]; // " L", " D", " C", "CI", " B", " A", " K", " T", "ST", " S", "BI"
   char Group8[1][10]; // "no number"
 
-  // Entry `index` of group `group` (1 to 8).
-  const char* Text(int group, int index) const;
+  // Entry `index` of a group.
+  const char* Text(TLabelGroup group, int index) const;
+  // The text of a reading that has no number.
+  const char* NoNumber() const { return Group8[0]; }
   // Copies the texts into the slots, group after group.
   void Fill();
 };

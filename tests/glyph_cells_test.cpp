@@ -12,10 +12,12 @@
 
 namespace {
 
+using enum TLabelGroup;
+
 constexpr int Margin = 4;
 
 // The characters (blanks aside) of entries first ... last of a group of the labels table.
-std::set<uint8> Characters(const TLabels& labels, int group, int count) {
+std::set<uint8> Characters(const TLabels& labels, TLabelGroup group, int count) {
   std::set<uint8> characters;
   for (int i = 0; i < count; ++i)
     for (const char* c = labels.Text(group, i); *c; ++c)
@@ -54,8 +56,11 @@ struct TFontCase {
   const char* Name;
   int Height;
   int Width;
-  std::set<int> Groups; // of the labels table drawn in this font
+  std::set<TLabelGroup> Groups; // of the labels table drawn in this font
 };
+
+const std::set<TLabelGroup> TickLabelGroups = {Decimals, Digits,  Numbers,
+                                               Minutes,  Degrees, HalfDegrees};
 
 class GlyphCellTest : public ::testing::TestWithParam<TFontCase> {};
 
@@ -65,7 +70,8 @@ TEST_P(GlyphCellTest, EveryCharacterLiesWholeInItsCell) {
   labels.Fill();
   const int counts[] = {0, 11, 14, 28, 2, 5, 2, 11, 1};
   std::set<uint8> characters;
-  for (int group : font.Groups) characters.merge(Characters(labels, group, counts[group]));
+  for (TLabelGroup group : font.Groups)
+    characters.merge(Characters(labels, group, counts[int(group)]));
   ASSERT_FALSE(characters.empty());
   for (uint8 c : characters) {
     const TGlyph glyph =
@@ -83,9 +89,9 @@ TEST_P(GlyphCellTest, EveryCharacterLiesWholeInItsCell) {
 // The scale names in their 12 x 6 cells; the tick labels, every label group in both label
 // fonts (12 x 4 and 10 x 4).
 INSTANTIATE_TEST_SUITE_P(Fonts, GlyphCellTest,
-                         ::testing::Values(TFontCase{"ScaleNames_12x6", 12, 6, {7}},
-                                           TFontCase{"TickLabels_12x4", 12, 4, {1, 2, 3, 4, 5, 6}},
-                                           TFontCase{"TickLabels_10x4", 10, 4, {1, 2, 3, 4, 5, 6}}),
+                         ::testing::Values(TFontCase{"ScaleNames_12x6", 12, 6, {ScaleNames}},
+                                           TFontCase{"TickLabels_12x4", 12, 4, TickLabelGroups},
+                                           TFontCase{"TickLabels_10x4", 10, 4, TickLabelGroups}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
+#include "tools/introspection.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,6 @@ constexpr uint32 DarkMagenta = 0xFF800080u;
 
 uint32 Pixel(TWndw& window, int x, int y) {
   return FramePeerOf(&window)->GetSurface().Pixel(x, y);
-}
-
-int OpenWindows(int templateId) {
-  int count = 0;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->property("templateId").toInt() == templateId) ++count;
-  return count;
-}
-
-void CloseReferenceWindows() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->property("templateId").toInt() >= IDD_LEGEND) w->close();
-  QApplication::processEvents();
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -86,8 +74,8 @@ TEST_F(MainWindowTest, ConstructionSetsTheRuleGeometryForTheScreen) {
   EXPECT_TRUE(w->LeftIndexMode);
   EXPECT_TRUE(w->FirstPaint);
   EXPECT_EQ(w->BackColor, TColor::LtGray);
-  EXPECT_STREQ(w->Labels.Text(8, 0), "no number");
-  EXPECT_STREQ(w->Labels.Text(6, 1), "2\xB3\xB0");
+  EXPECT_STREQ(w->Labels.NoNumber(), "no number");
+  EXPECT_STREQ(w->Labels.Text(TLabelGroup::HalfDegrees, 1), "2\xB3\xB0");
   EXPECT_EQ(w->Attr.W, 1024);
   EXPECT_EQ(w->Attr.X, 0);
   EXPECT_EQ(w->Attr.Y, 0);

@@ -4,6 +4,7 @@
 #include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
+#include "tools/introspection.h"
 
 #include <gtest/gtest.h>
 
@@ -299,16 +300,7 @@ std::optional<std::string> StalePixels(TWndw& w) {
 }
 
 int OpenLegends() {
-  int count = 0;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->property("templateId").toInt() == IDD_LEGEND) ++count;
-  return count;
-}
-
-void CloseReferenceWindows() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->property("templateId").toInt() >= IDD_LEGEND) w->close();
-  QApplication::processEvents();
+  return OpenWindows(IDD_LEGEND);
 }
 
 // Input as the window system delivers it to the client area.

@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "platform/dialog_peer.h"
 #include "readings/reading_texts.h"
+#include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
 
@@ -44,7 +45,10 @@ void ClickControl(QWidget* dialog, int id) {
 
 // The check marks of the thirteen option controls, as a string like the options.
 std::string Marks(QWidget* dialog) {
-  const int ids[OptionCount] = {101, 102, 103, 104, 112, 113, 114, 115, 106, 107, 108, 110, 118};
+  const int ids[OptionCount] = {IDC_INPUT1,        IDC_INPUT2,   IDC_INPUT3,     IDC_INPUT4,
+                                IDC_OUTPUT1,       IDC_OUTPUT2,  IDC_OUTPUT3,    IDC_OUTPUT4,
+                                IDC_ROUND_NEAREST, IDC_ROUND_UP, IDC_ROUND_DOWN, IDC_DEGMIN,
+                                IDC_SECONDS};
   std::string s;
   for (int id : ids) s += Control(dialog, id) && Control(dialog, id)->isChecked() ? '1' : '0';
   return s;
@@ -82,7 +86,7 @@ TEST_F(PreferencesTest, TheDialogShowsTheOptionsItOpensWith) {
   RunPreferences(*Window, [](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Preferences"));
     EXPECT_EQ(Marks(dialog), "0001100000110");
-    EXPECT_TRUE(Control(dialog, 118)->isEnabled());
+    EXPECT_TRUE(Control(dialog, IDC_SECONDS)->isEnabled());
   });
 }
 
@@ -92,7 +96,7 @@ TEST_F(PreferencesTest, CancelAfterAClickPutsBackTheInputDecimals) {
   for (const auto& [what, start] : starts) {
     SetOptions(start);
     RunPreferences(*Window, [](QWidget* dialog) {
-      ClickControl(dialog, 103);
+      ClickControl(dialog, IDC_INPUT3);
       EXPECT_EQ(Options[2], 1) << "the click changes the options at once";
       ClickControl(dialog, IDCANCEL);
     });
@@ -105,12 +109,12 @@ TEST_F(PreferencesTest, CancelAfterAClickPutsBackTheInputDecimals) {
 
 TEST_F(PreferencesTest, EscapeAndTheCloseControlActAsCancel) {
   RunPreferences(*Window, [](QWidget* dialog) {
-    ClickControl(dialog, 108);
+    ClickControl(dialog, IDC_ROUND_DOWN);
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   EXPECT_EQ(OptionString(), "0100010010010") << "Escape";
   RunPreferences(*Window, [](QWidget* dialog) {
-    ClickControl(dialog, 104);
+    ClickControl(dialog, IDC_INPUT4);
     dialog->close();
     QApplication::processEvents();
   });
@@ -130,7 +134,7 @@ TEST_F(PreferencesTest, ReturnPressesTheDefaultButtonAndSpaceTheFocusedOne) {
   };
   auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
   RunPreferences(*Window, [&](QWidget* dialog) {
-    ClickControl(dialog, 103);
+    ClickControl(dialog, IDC_INPUT3);
     focus(dialog, IDCANCEL);
     press(Qt::Key_Return);
     EXPECT_NE(QApplication::activeModalWidget(), dialog) << "Return on Cancel closes";
@@ -138,11 +142,11 @@ TEST_F(PreferencesTest, ReturnPressesTheDefaultButtonAndSpaceTheFocusedOne) {
   EXPECT_EQ(OptionString(), "0100010010010") << "Return on Cancel cancels";
 
   RunPreferences(*Window, [&](QWidget* dialog) {
-    focus(dialog, 9);
+    focus(dialog, IDC_DEFAULT);
     press(Qt::Key_Return);
     ASSERT_EQ(QApplication::activeModalWidget(), dialog) << "Return on Default stays open";
     EXPECT_EQ(Marks(dialog), "0100000110010") << "and runs Default";
-    focus(dialog, 101);
+    focus(dialog, IDC_INPUT1);
     press(Qt::Key_Return);
     EXPECT_NE(QApplication::activeModalWidget(), dialog) << "Return on a radio button is OK";
   });
@@ -150,7 +154,7 @@ TEST_F(PreferencesTest, ReturnPressesTheDefaultButtonAndSpaceTheFocusedOne) {
 
   ResetOptions();
   RunPreferences(*Window, [&](QWidget* dialog) {
-    focus(dialog, 9);
+    focus(dialog, IDC_DEFAULT);
     press(Qt::Key_Space);
     ASSERT_EQ(QApplication::activeModalWidget(), dialog);
     EXPECT_EQ(Marks(dialog), "0100000110010") << "Space on Default runs Default";
@@ -164,7 +168,7 @@ TEST_F(PreferencesTest, ReturnPressesTheDefaultButtonAndSpaceTheFocusedOne) {
 TEST_F(PreferencesTest, DefaultThenOkGivesFourOutputDecimals) {
   SetOptions("1000100100101");
   RunPreferences(*Window, [](QWidget* dialog) {
-    ClickControl(dialog, 9);
+    ClickControl(dialog, IDC_DEFAULT);
     EXPECT_EQ(Marks(dialog), "0100000110010");
     ClickControl(dialog, IDOK);
   });
@@ -172,37 +176,52 @@ TEST_F(PreferencesTest, DefaultThenOkGivesFourOutputDecimals) {
   EXPECT_DOUBLE_EQ(Window->RoundValue(3.14159, false), 3.1416);
 }
 
-TEST_F(PreferencesTest, ARadioButtonChangesOnlyItsOwnGroup) {
-  const std::pair<int, const char*> clicks[] = {
-      {101, "1000010010010"}, {115, "0100000110010"}, {107, "0100010001010"}};
-  for (const auto& [id, expected] : clicks) {
-    ResetOptions();
-    RunPreferences(*Window, [id = id, expected = std::string(expected)](QWidget* dialog) {
-      ClickControl(dialog, id);
-      EXPECT_EQ(Marks(dialog), expected) << "after clicking " << id;
-      ClickControl(dialog, id); // a second click keeps it on
-      EXPECT_EQ(Marks(dialog), expected) << "after clicking " << id << " twice";
+TEST_F(PreferencesTest, EveryRadioButtonChangesOnlyItsOwnGroup) {
+  // Each button is clicked while it is off: from the start-up options, or for the three that
+  // are on there, from 4 input and 4 output decimals, rounding down.
+  constexpr const char* StartUp = "0100010010010";
+  constexpr const char* Fours = "0001000100110";
+  struct TCase {
+    int Id;
+    const char* Start;
+    const char* Expected;
+  };
+  const TCase cases[] = {
+      {IDC_INPUT1, StartUp, "1000010010010"},      {IDC_INPUT2, Fours, "0100000100110"},
+      {IDC_INPUT3, StartUp, "0010010010010"},      {IDC_INPUT4, StartUp, "0001010010010"},
+      {IDC_OUTPUT1, StartUp, "0100100010010"},     {IDC_OUTPUT2, Fours, "0001010000110"},
+      {IDC_OUTPUT3, StartUp, "0100001010010"},     {IDC_OUTPUT4, StartUp, "0100000110010"},
+      {IDC_ROUND_NEAREST, Fours, "0001000110010"}, {IDC_ROUND_UP, StartUp, "0100010001010"},
+      {IDC_ROUND_DOWN, StartUp, "0100010000110"},
+  };
+  for (const TCase& c : cases) {
+    SetOptions(c.Start);
+    RunPreferences(*Window, [&c](QWidget* dialog) {
+      ClickControl(dialog, c.Id);
+      EXPECT_EQ(Marks(dialog), c.Expected) << "after clicking " << c.Id;
+      ClickControl(dialog, c.Id); // a second click keeps it on
+      EXPECT_EQ(Marks(dialog), c.Expected) << "after clicking " << c.Id << " twice";
       ClickControl(dialog, IDOK);
     });
-    EXPECT_EQ(OptionString(), expected);
+    EXPECT_EQ(OptionString(), c.Expected) << "after clicking " << c.Id;
   }
 }
 
 TEST_F(PreferencesTest, DegreesAndMinutesOffGreysShowSecondsAndKeepsItsMark) {
   SetOptions("0100010010011");
   RunPreferences(*Window, [](QWidget* dialog) {
-    ClickControl(dialog, 110);
+    ClickControl(dialog, IDC_DEGMIN);
     EXPECT_EQ(Options[11], 0);
-    EXPECT_FALSE(Control(dialog, 118)->isEnabled());
-    EXPECT_TRUE(Control(dialog, 118)->isChecked());
-    ClickControl(dialog, 118); // greyed: the click does nothing
+    EXPECT_FALSE(Control(dialog, IDC_SECONDS)->isEnabled());
+    EXPECT_TRUE(Control(dialog, IDC_SECONDS)->isChecked());
+    ClickControl(dialog, IDC_SECONDS); // greyed: the click does nothing
     EXPECT_EQ(Options[12], 1);
-    ClickControl(dialog, 110);
-    EXPECT_TRUE(Control(dialog, 118)->isEnabled());
-    EXPECT_TRUE(Control(dialog, 118)->isChecked());
-    ClickControl(dialog, 118);
+    ClickControl(dialog, IDC_DEGMIN);
+    EXPECT_TRUE(Control(dialog, IDC_SECONDS)->isEnabled());
+    EXPECT_TRUE(Control(dialog, IDC_SECONDS)->isChecked());
+    ClickControl(dialog, IDC_SECONDS);
     EXPECT_EQ(Options[12], 0);
-    EXPECT_FALSE(Control(dialog, 118)->isChecked());
+    EXPECT_FALSE(Control(dialog, IDC_SECONDS)->isChecked());
     ClickControl(dialog, IDOK);
   });
   EXPECT_EQ(OptionString(), "0100010010010");
@@ -216,13 +235,13 @@ TEST_F(PreferencesTest, TheReadingsFollowWhenTheDialogCloses) {
   EXPECT_STREQ(ReadingTexts[5], "3.02");
   EXPECT_STREQ(ReadingTexts[14], "0.48");
   RunPreferences(*Window, [](QWidget* dialog) {
-    ClickControl(dialog, 112);
+    ClickControl(dialog, IDC_OUTPUT1);
     ClickControl(dialog, IDOK);
   });
   EXPECT_STREQ(ReadingTexts[5], "3") << "one output decimal after OK";
   EXPECT_STREQ(ReadingTexts[14], "0.5") << "one output decimal after OK";
   RunPreferences(*Window, [](QWidget* dialog) {
-    ClickControl(dialog, 115);
+    ClickControl(dialog, IDC_OUTPUT4);
     ClickControl(dialog, IDCANCEL);
   });
   EXPECT_STREQ(ReadingTexts[5], "3") << "recomputed after Cancel too";

@@ -1,4 +1,5 @@
 // The eighteen readings of the values panel, computed from the rule's state and the options.
+#include "support/option_choice.h"
 #include "support/test_window.h"
 
 #include "app/options.h"
@@ -17,26 +18,7 @@
 
 namespace {
 
-enum class TMode { Nearest, Up, Down };
-enum class TAngleForm { DecimalDegrees, Minutes, Seconds };
-
-struct TChoice {
-  int inputDecimals;
-  int outputDecimals;
-  TMode mode;
-  TAngleForm form;
-};
-
 constexpr TChoice StartUp = {2, 2, TMode::Nearest, TAngleForm::Minutes};
-
-void Choose(const TChoice& choice) {
-  for (int i = 0; i < OptionCount; ++i) Options[i] = 0;
-  Options[choice.inputDecimals - 1] = 1;
-  Options[4 + choice.outputDecimals - 1] = 1;
-  Options[8 + int(choice.mode)] = 1;
-  Options[11] = choice.form != TAngleForm::DecimalDegrees;
-  Options[12] = choice.form == TAngleForm::Seconds;
-}
 
 struct TState {
   bool leftIndex;

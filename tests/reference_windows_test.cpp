@@ -6,6 +6,7 @@
 #include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
+#include "tools/introspection.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,8 @@
 
 namespace {
 
-std::vector<QWidget*> OpenWindows(int templateId) {
-  std::vector<QWidget*> windows;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->property("templateId").toInt() == templateId) windows.push_back(w);
-  return windows;
-}
-
 void CloseAll() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->property("templateId").toInt() >= IDD_LEGEND) w->close();
+  CloseReferenceWindows();
   CloseHelpViewer();
   QApplication::processEvents();
   QApplication::processEvents();
@@ -66,7 +59,7 @@ TEST_F(ReferenceWindowsTest, EachCommandOpensOneMoreWindowAtTheSamePlace) {
     ((*Window).*command)();
     ((*Window).*command)();
     QApplication::processEvents();
-    const auto windows = OpenWindows(templateId);
+    const auto windows = WindowsOfTemplate(templateId);
     ASSERT_EQ(windows.size(), 2u) << templateId;
     EXPECT_EQ(windows[0]->geometry(), windows[1]->geometry()) << templateId;
     // At (200, 0) dialog units from the main window's client area.
@@ -103,7 +96,7 @@ TEST_F(ReferenceWindowsTest, TheFocusReturnsToTheMainWindow) {
 TEST_F(ReferenceWindowsTest, TheLegendListsTheScalesAndTheirFunctions) {
   Window->CmLegend();
   QApplication::processEvents();
-  const auto windows = OpenWindows(IDD_LEGEND);
+  const auto windows = WindowsOfTemplate(IDD_LEGEND);
   ASSERT_EQ(windows.size(), 1u);
   QWidget* legend = windows[0];
   EXPECT_EQ(legend->windowTitle(), QStringLiteral("Legend"));
@@ -119,7 +112,7 @@ TEST_F(ReferenceWindowsTest, TheLegendListsTheScalesAndTheirFunctions) {
   legend->close();
   QApplication::processEvents();
   QApplication::processEvents();
-  EXPECT_TRUE(OpenWindows(IDD_LEGEND).empty());
+  EXPECT_TRUE(WindowsOfTemplate(IDD_LEGEND).empty());
   EXPECT_TRUE(Window->GetHandle());
 }
 
@@ -142,7 +135,7 @@ TEST_F(ReferenceWindowsTest, ManyCloseRequestsCloseAWindowOnce) {
   QApplication::processEvents();
   QApplication::processEvents();
   EXPECT_EQ(deletions, 1);
-  EXPECT_TRUE(OpenWindows(IDD_LEGEND).empty());
+  EXPECT_TRUE(WindowsOfTemplate(IDD_LEGEND).empty());
 
   QWidget* frame = Window->GetPeer()->Widget();
   frame->close();
@@ -168,7 +161,7 @@ TEST_F(ReferenceWindowsTest, AboutShowsItsBoxUntilOk) {
     EXPECT_TRUE(lines[1].isEmpty());
     EXPECT_EQ(box->buttons().size(), 1);
     QAbstractButton* ok = box->buttons().first();
-    EXPECT_EQ(ok->property("controlId").toInt(), IDOK);
+    EXPECT_EQ(ok->property(ControlIdProperty).toInt(), IDOK);
     QTest::mouseClick(ok, Qt::LeftButton);
   });
   const int strip = Window->StripOffset;

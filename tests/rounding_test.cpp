@@ -1,4 +1,5 @@
 // Rounding by decimal digits and the texts of angle readings.
+#include "support/option_choice.h"
 #include "support/test_window.h"
 
 #include "app/options.h"
@@ -12,20 +13,6 @@
 #include <string>
 
 namespace {
-
-enum class TMode { Nearest, Up, Down };
-enum class TAngleForm { DecimalDegrees, Minutes, Seconds };
-
-// Sets the decimals of both groups, the rounding mode and the angle form, one flag per group.
-void Choose(int inputDecimals, int outputDecimals, TMode mode,
-            TAngleForm form = TAngleForm::Minutes) {
-  for (int i = 0; i < OptionCount; ++i) Options[i] = 0;
-  Options[inputDecimals - 1] = 1;
-  Options[4 + outputDecimals - 1] = 1;
-  Options[8 + int(mode)] = 1;
-  Options[11] = form != TAngleForm::DecimalDegrees;
-  Options[12] = form == TAngleForm::Seconds;
-}
 
 std::string Text(double value) {
   char text[32];

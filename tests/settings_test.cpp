@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstring>
 #include <sys/inotify.h>
@@ -198,10 +199,19 @@ TEST_F(SettingsTest, AnyOtherStoredFileLeavesTheDefaults) {
 
 TEST_F(SettingsTest, ADirectoryNamedLikeTheFileIsIgnored) {
   QDir(Dir.path()).mkdir(QStringLiteral("norix.cfg"));
+  Options[0] = 1; // something the defaults put right
   auto window = MakeRuleWindow(TStoredSettings::Apply);
+  EXPECT_EQ(std::memcmp(Options, DefaultOptions, OptionCount), 0) << "the defaults stand";
   EXPECT_TRUE(window->ValuesShown);
-  window.reset(); // saving fails silently
-  SUCCEED();
+  EXPECT_TRUE(window->TrigShown);
+  EXPECT_EQ(window->WindowLeft, 0);
+  EXPECT_EQ(window->WindowTop, 0);
+  window.reset(); // saving fails silently: the directory stays, empty, and nothing is beside it
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(Path("norix.cfg"))).isDir());
+  EXPECT_TRUE(QDir(QString::fromStdString(Path("norix.cfg"))).isEmpty());
+  const QStringList entries =
+      QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  EXPECT_EQ(entries, QStringList{QStringLiteral("norix.cfg")});
 }
 
 // Counts how often the settings file is written while the driver runs a script, by watching

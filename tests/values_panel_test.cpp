@@ -3,6 +3,7 @@
 #include "platform/dialog_peer.h"
 #include "readings/reading_texts.h"
 #include "readings/values_panel.h"
+#include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
 
@@ -53,8 +54,9 @@ TEST_F(ValuesPanelTest, TheFirstPaintCreatesAndFillsTheLargePanel) {
   EXPECT_EQ(panel->parentWidget(), Window->GetPeer()->ClientWidget());
   // At (5, 140) dialog units, 387 x 42.
   EXPECT_EQ(panel->geometry(), QRect(8, 228, 581, 68));
-  EXPECT_EQ(FieldText(Window->LargePanel, 126), QStringLiteral("5\u00B043'")) << "T' = slot 10";
-  EXPECT_EQ(FieldText(Window->LargePanel, 128), QStringLiteral("0")) << "L' = slot 7";
+  EXPECT_EQ(FieldText(Window->LargePanel, IDC_T_PRIME), QStringLiteral("5\u00B043'"))
+      << "T' = slot 10";
+  EXPECT_EQ(FieldText(Window->LargePanel, IDC_L_PRIME), QStringLiteral("0")) << "L' = slot 7";
 }
 
 // Counts the paints of the panel's fields, by control id.
@@ -65,7 +67,7 @@ class TFieldPaints : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::Paint && qobject_cast<QLabel*>(object))
-      ++Paints[object->property("controlId").toInt()];
+      ++Paints[object->property(ControlIdProperty).toInt()];
     return false;
   }
 };
@@ -76,15 +78,15 @@ TEST_F(ValuesPanelTest, AFieldIsRepaintedOnlyWhenItsTextChanges) {
   QApplication::processEvents();
   TFieldPaints counter;
   QApplication::instance()->installEventFilter(&counter);
-  const std::map<int, QString> before = {{118, FieldText(Window->LargePanel, 118)},
-                                         {121, FieldText(Window->LargePanel, 121)}};
+  const std::map<int, QString> before = {{IDC_A_PRIME, FieldText(Window->LargePanel, IDC_A_PRIME)},
+                                         {IDC_C, FieldText(Window->LargePanel, IDC_C)}};
   Window->EvLButtonDown(0, TPoint(400, 80));
-  EXPECT_NE(FieldText(Window->LargePanel, 121), before.at(121)) << "C = reads back at once";
-  EXPECT_EQ(FieldText(Window->LargePanel, 118), before.at(118)) << "A' = stays";
-  for (int i = 0; i < 10 && counter.Paints[121] == 0; ++i) QApplication::processEvents();
+  EXPECT_NE(FieldText(Window->LargePanel, IDC_C), before.at(IDC_C)) << "C = reads back at once";
+  EXPECT_EQ(FieldText(Window->LargePanel, IDC_A_PRIME), before.at(IDC_A_PRIME)) << "A' = stays";
+  for (int i = 0; i < 10 && counter.Paints[IDC_C] == 0; ++i) QApplication::processEvents();
   QApplication::instance()->removeEventFilter(&counter);
-  EXPECT_EQ(counter.Paints[121], 1) << "C = shows its new text";
-  EXPECT_EQ(counter.Paints[118], 0) << "A' = keeps its picture";
+  EXPECT_EQ(counter.Paints[IDC_C], 1) << "C = shows its new text";
+  EXPECT_EQ(counter.Paints[IDC_A_PRIME], 0) << "A' = keeps its picture";
 }
 
 TEST_F(ValuesPanelTest, EveryFieldShowsItsSlotInBothPanels) {
@@ -92,21 +94,22 @@ TEST_F(ValuesPanelTest, EveryFieldShowsItsSlotInBothPanels) {
   Window->StripIndexX = 315;
   Window->CursorOffset = 470;
   Window->ComputeReadings();
-  const std::pair<int, int> large[] = {{118, 0},  {119, 1},  {121, 2},  {122, 3},  {120, 4},
-                                       {123, 5},  {127, 6},  {128, 7},  {124, 8},  {125, 9},
-                                       {126, 10}, {132, 11}, {134, 12}, {136, 13}, {133, 14},
-                                       {129, 15}, {130, 16}, {131, 17}};
+  const std::pair<int, int> large[] = {
+      {IDC_A_PRIME, 0},  {IDC_B, 1},       {IDC_C, 2},       {IDC_D_PRIME, 3}, {IDC_AB, 4},
+      {IDC_CD, 5},       {IDC_K_PRIME, 6}, {IDC_L_PRIME, 7}, {IDC_S_PRIME, 8}, {IDC_ST_PRIME, 9},
+      {IDC_T_PRIME, 10}, {IDC_K, 11},      {IDC_CI, 12},     {IDC_BI, 13},     {IDC_L, 14},
+      {IDC_S, 15},       {IDC_ST, 16},     {IDC_T, 17}};
   for (const auto& [id, slot] : large)
     EXPECT_EQ(FieldText(Window->LargePanel, id), FromAnsi(ReadingTexts[slot])) << id;
   Show(*Window, false, true);
   ASSERT_NE(Window->SmallPanel, nullptr);
-  const std::pair<int, int> small[] = {{118, 0},  {119, 1},  {121, 2},  {122, 3},
-                                       {120, 4},  {123, 5},  {127, 6},  {128, 7},
-                                       {132, 11}, {134, 12}, {136, 13}, {133, 14}};
+  const std::pair<int, int> small[] = {
+      {IDC_A_PRIME, 0}, {IDC_B, 1},       {IDC_C, 2},  {IDC_D_PRIME, 3}, {IDC_AB, 4},  {IDC_CD, 5},
+      {IDC_K_PRIME, 6}, {IDC_L_PRIME, 7}, {IDC_K, 11}, {IDC_CI, 12},     {IDC_BI, 13}, {IDC_L, 14}};
   for (const auto& [id, slot] : small)
     EXPECT_EQ(FieldText(Window->SmallPanel, id), FromAnsi(ReadingTexts[slot])) << id;
-  EXPECT_EQ(FieldText(Window->SmallPanel, 134), QStringLiteral("0.66")) << "CI = slot 12";
-  EXPECT_EQ(FieldText(Window->SmallPanel, 129), QStringLiteral("<no field>"));
+  EXPECT_EQ(FieldText(Window->SmallPanel, IDC_CI), QStringLiteral("0.66")) << "CI = slot 12";
+  EXPECT_EQ(FieldText(Window->SmallPanel, IDC_S), QStringLiteral("<no field>"));
 }
 
 TEST_F(ValuesPanelTest, TheCirclesSwitchBetweenTheTwoPanels) {
@@ -172,9 +175,9 @@ TEST_F(ValuesPanelTest, AClickOnThePanelLeavesTheRuleAlone) {
   QWidget* panel = PanelWidget(Window->LargePanel);
   ASSERT_NE(panel, nullptr);
   const std::pair<QWidget*, QPoint> targets[] = {
-      {panel, QPoint(300, 30)},                  // between the controls
-      {DialogControl(panel, 123), QPoint(5, 5)}, // the field of C * D'
-      {DialogControl(panel, 106), QPoint(5, 5)}, // the label "C * D' ="
+      {panel, QPoint(300, 30)},                           // between the controls
+      {DialogControl(panel, IDC_CD), QPoint(5, 5)},       // the field of C * D'
+      {DialogControl(panel, IDC_CD_LABEL), QPoint(5, 5)}, // the label "C * D' ="
   };
   for (const auto& [target, at] : targets) {
     ASSERT_NE(target, nullptr);

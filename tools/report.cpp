@@ -1,4 +1,5 @@
 #include "tools/report.h"
+#include "tools/introspection.h"
 
 #include "app/options.h"
 #include "app/wndw.h"
@@ -16,14 +17,6 @@
 #include <sstream>
 
 namespace {
-
-// How many visible top-level windows show the dialog template.
-int OpenWindows(int templateId) {
-  int count = 0;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->property("templateId").toInt() == templateId) ++count;
-  return count;
-}
 
 bool MessageBoxOpen() {
   for (QWidget* w : QApplication::topLevelWidgets())

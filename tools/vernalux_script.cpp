@@ -5,6 +5,7 @@
 //   vernalux-script --help
 #include "app/wndw.h"
 #include "platform/application.h"
+#include "platform/dialog_peer.h"
 #include "platform/qt_peer.h"
 #include "tools/report.h"
 #include "tools/script.h"
@@ -434,7 +435,7 @@ void Deliver(const TScriptEvent& event) {
   case TScriptEvent::Dialog: {
     QWidget* modal = ModalWindow(event);
     for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
-      if (button->property("controlId").toInt() != event.X) continue;
+      if (button->property(ControlIdProperty).toInt() != event.X) continue;
       if (!button->isEnabled() || !button->isVisible())
         Stop(event, "control " + std::to_string(event.X) + " cannot be clicked");
       Click(button, Qt::LeftButton, button->rect().center());

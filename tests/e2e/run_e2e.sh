@@ -3,13 +3,14 @@
 # on the screen must equal the driver's picture of the same state; Ctrl+X and the frame's close
 # control must each end it with status 0 and write the settings file once.
 #   run_e2e.sh VERNALUX VERNALUX_SCRIPT
-set -euo pipefail
+# Exits 77 (skipped) when a tool it needs is missing, 1 with the reason on any failure.
+set -eEuo pipefail
 source "$(dirname "$0")/common.sh"
 [ -n "${E2E_TRACE:-}" ] && set -x
 program=$(realpath "$1")
 driver=$(realpath "$2")
-for tool in Xvfb openbox xdotool wmctrl import compare xprop xwininfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+for tool in Xvfb openbox xdotool wmctrl import convert compare identify xprop xwininfo od; do
+  command -v "$tool" >/dev/null || { echo "SKIP: missing $tool"; exit 77; }
 done
 
 # The program runs on the X server started here, whatever the calling environment chose.
@@ -26,25 +27,31 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
+  trap - ERR
   echo "FAIL: $*"
   for log in "$work"/*.log "$work"/*/out.log; do [ -f "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }; done
   xwininfo -root -tree 2>&1 | head -n 30
   exit 1
 }
+# Any other command that fails ends the test with its line and the command.
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed with status $?"' ERR
 
 # A private X server and a window manager.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-sleep 1  # the manager announces itself a little before it manages windows
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+wait_for 10 wm_running || fail "the window manager did not start"
 
 expected_settings="00 01 00 00 00 01 00 00 01 00 00 01 00 01 01 00 00 00 00 00 00 00 00"
 settings_bytes() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //;s/ $//'; }
+
+# How many visible windows have the name (an extended regular expression).
+count_windows() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | wc -l; }
 
 # The main window's position and size on the screen: X, Y, WIDTH, HEIGHT.
 geometry() {
@@ -56,63 +63,97 @@ geometry() {
   HEIGHT=$(awk '/Height:/ {print $NF}' <<<"$info")
 }
 
-# Starts the program in $run and sets $wid to its main window once it has its height.
+# The client area on the screen, the main window less the menu bar above it: CLIENT_X,
+# CLIENT_Y, CLIENT_WIDTH, CLIENT_HEIGHT. The menu bar's height is taken once the window has
+# its full height.
+client_geometry() {
+  geometry "$wid"
+  CLIENT_X=$X
+  CLIENT_Y=$((Y + MENU_HEIGHT))
+  CLIENT_WIDTH=$WIDTH
+  CLIENT_HEIGHT=$((HEIGHT - MENU_HEIGHT))
+}
+
+# The driver's picture of the state the script leads to, in FILE; sets PICTURE_WIDTH and
+# PICTURE_HEIGHT.
+driver_picture() { # SCRIPT FILE
+  rm -f "$2"
+  printf "$1" | (cd "$work" && "$driver" --png "$2" >"$work/driver.log" 2>&1) ||
+    fail "the driver failed on: $1"
+  [ -s "$2" ] || fail "the driver wrote no picture for: $1"
+  read -r PICTURE_WIDTH PICTURE_HEIGHT < <(identify -format '%w %h\n' "$2")
+}
+
+# The main window, once the window manager has framed it.
+find_main() { wid=$(xdotool search --onlyvisible --name '^ Vernalux$' 2>/dev/null | head -n1) && [ -n "$wid" ]; }
+framed() { xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; }
+taller_than() { geometry "$wid"; [ "$HEIGHT" -gt "$1" ]; }
+client_shorter() { client_geometry; [ "$CLIENT_HEIGHT" -gt 0 ] && [ "$CLIENT_HEIGHT" -lt "$1" ]; }
+
+# The client's height with the values panel, from the driver's opening picture.
+driver_picture "" "$work/opening.png"
+full_height=$PICTURE_HEIGHT
+
+# Starts the program in $run and sets $wid to its main window once the window manager has
+# framed it and its client area has its full height.
 start_program() {
   ( cd "$run" && exec "$program" ) >"$run/out.log" 2>&1 &
   app=$!
   pids+=($app)
-  wid=""
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name '^ Vernalux$' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || fail "the main window did not appear"
-  for _ in $(seq 100); do
-    geometry "$wid"
-    [ "$HEIGHT" -gt 298 ] && break
-    sleep 0.1
-  done
-  [ "$HEIGHT" -gt 298 ] || fail "the main window did not take its height"
+  wait_for 10 find_main || fail "the main window did not appear"
+  wait_for 10 framed || fail "the window manager did not frame the main window"
+  wait_for 10 taller_than "$full_height" ||
+    fail "the main window did not take its height (it is ${WIDTH}x$HEIGHT, the client $full_height high)"
+  MENU_HEIGHT=$((HEIGHT - full_height))
 }
 
 # Waits for the program to end and sets $status to its exit status.
 wait_exit() {
-  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app" 2>/dev/null && fail "the program did not end"
+  ended() { ! kill -0 "$app" 2>/dev/null; }
+  wait_for 10 ended || fail "the program did not end"
   status=0
   wait "$app" || status=$?
 }
+
+# Whether the client area on the screen shows the driver's picture (in its first columns, as
+# many as the picture has).
+client_matches() { # DRIVER_PNG NAME
+  local height
+  height=$(identify -format '%h' "$1")
+  client_geometry
+  import -window root "$work/$2-screen.png"
+  convert "$work/$2-screen.png" -crop "${PICTURE_WIDTH}x$height+$CLIENT_X+$CLIENT_Y" +repage "$work/$2-client.png"
+  DIFFERING=$(compare -metric AE "$work/$2-client.png" "$1" null: 2>&1 || true)
+  [ "$DIFFERING" = "0" ]
+}
+
+# Waits until the screen shows the driver's picture; fails with the last difference.
+expect_picture() { # DRIVER_PNG NAME
+  if ! wait_for 10 client_matches "$1" "$2"; then
+    mkdir -p /tmp/vernalux-e2e && cp "$work"/*.png /tmp/vernalux-e2e/
+    fail "after $2 the ${CLIENT_WIDTH}x$CLIENT_HEIGHT client area differs from the driver's ${PICTURE_WIDTH}x$PICTURE_HEIGHT picture in $DIFFERING pixels (pictures in /tmp/vernalux-e2e)"
+  fi
+}
+
+legend_closed() { [ "$(count_windows '^Legend$')" -eq 0 ]; }
 
 # 1. The opening picture, and Ctrl+X.
 run="$work/first"
 mkdir -p "$run"
 start_program
-legends=$(xdotool search --onlyvisible --name '^Legend$' | wc -l)
-[ "$legends" -eq 1 ] || fail "expected one Legend window, found $legends"
+legend_open() { [ "$(count_windows '^Legend$')" -eq 1 ]; }
+wait_for 10 legend_open || fail "expected one Legend window, found $(count_windows '^Legend$')"
 # The Legend lies over the rule; closing it shows what lies beneath.
 wmctrl -c Legend
-for _ in $(seq 50); do
-  [ "$(xdotool search --onlyvisible --name '^Legend$' | wc -l)" -eq 0 ] && break
-  sleep 0.1
-done
-sleep 0.5
-geometry "$wid"
-import -window root "$work/screen.png"
-client_height=298
-convert "$work/screen.png" -crop "1018x${client_height}+${X}+$((Y + HEIGHT - client_height))" +repage "$work/screen-client.png"
-( cd "$work" && "$driver" --png "$work/driver.png" </dev/null >/dev/null 2>&1 )
-differing=$(compare -metric AE "$work/screen-client.png" "$work/driver.png" null: 2>&1 || true)
-if [ "$differing" != "0" ]; then
-  mkdir -p /tmp/vernalux-e2e && cp "$work"/*.png /tmp/vernalux-e2e/
-  fail "the screen's client area differs from the driver's picture in $differing pixels (pictures in /tmp/vernalux-e2e)"
-fi
+wait_for 10 legend_closed || fail "the Legend did not close"
+expect_picture "$work/opening.png" opening
 # The outer frame is exactly as wide as the screen, whatever the window manager draws; the
-# client's columns beyond the driver's 1018 are the rule's grey.
+# client's columns beyond the driver's picture are the rule's grey.
+geometry "$wid"
 read -r left right _ < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
 [ $((WIDTH + left + right)) -eq 1024 ] || fail "outer width $((WIDTH + left + right)), client $WIDTH"
-if [ "$WIDTH" -gt 1018 ]; then
-  convert "$work/screen.png" -crop "$((WIDTH - 1018))x${client_height}+$((X + 1018))+$((Y + HEIGHT - client_height))" +repage "$work/screen-extra.png"
+if [ "$CLIENT_WIDTH" -gt "$PICTURE_WIDTH" ]; then
+  convert "$work/opening-screen.png" -crop "$((CLIENT_WIDTH - PICTURE_WIDTH))x$CLIENT_HEIGHT+$((CLIENT_X + PICTURE_WIDTH))+$CLIENT_Y" +repage "$work/screen-extra.png"
   [ "$(convert "$work/screen-extra.png" -unique-colors -format '%w %[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' info:)" = "1 192 192 192" ] ||
     fail "the client's extra columns are not all grey"
 fi
@@ -128,12 +169,7 @@ got=$(settings_bytes "$run/norix.cfg")
 start_program
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+v
-for _ in $(seq 50); do
-  geometry "$wid"
-  [ "$HEIGHT" -lt 298 ] && break
-  sleep 0.1
-done
-[ "$HEIGHT" -lt 298 ] || fail "Values did not shorten the window"
+wait_for 5 client_shorter "$full_height" || fail "Values did not shorten the window"
 wmctrl -c ' Vernalux'
 wait_exit
 [ "$status" -eq 0 ] || fail "closing ended the program with status $status"
@@ -141,30 +177,16 @@ got=$(settings_bytes "$run/norix.cfg")
 want="00 01 00 00 00 01 00 00 01 00 00 01 00 00 01 00 00 00 00 00 00 00 00"
 [ "$got" = "$want" ] || fail "settings after closing: $got"
 
-# Whether the client area on the screen shows the driver's picture (its first 1018 columns).
-client_matches() { # DRIVER_PNG NAME
-  local height
-  height=$(identify -format '%h' "$1")
-  geometry "$wid"
-  import -window root "$work/$2-screen.png"
-  convert "$work/$2-screen.png" -crop "1018x$height+$X+$((Y + HEIGHT - height))" +repage "$work/$2-client.png"
-  DIFFERING=$(compare -metric AE "$work/$2-client.png" "$1" null: 2>&1 || true)
-  [ "$DIFFERING" = "0" ]
-}
-
 # After each step the screen comes to show what the driver shows after the same script.
 check() { # NAME
-  printf "$script" | (cd "$work" && "$driver" --png "$work/$1-driver.png" >/dev/null 2>&1)
+  driver_picture "$script" "$work/$1-driver.png"
   xdotool mousemove 1023 767
-  if ! wait_for 10 client_matches "$work/$1-driver.png" "$1"; then
-    mkdir -p /tmp/vernalux-e2e && cp "$work"/*.png /tmp/vernalux-e2e/
-    fail "after $1 the client area differs from the driver's picture in $DIFFERING pixels (pictures in /tmp/vernalux-e2e)"
-  fi
+  expect_picture "$work/$1-driver.png" "$1"
 }
 
 click() { # X Y [BUTTON]: client coordinates
-  geometry "$wid"
-  xdotool mousemove $((X + $1)) $((Y + HEIGHT - 298 + $2)) click "${3:-1}"
+  client_geometry
+  xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) click "${3:-1}"
 }
 
 # 3. The mouse, the view commands and Preferences, each step against the driver.
@@ -172,14 +194,13 @@ run="$work/steps"
 mkdir -p "$run"
 start_program
 wmctrl -c Legend
-wait_for 5 eval '[ "$(xdotool search --onlyvisible --name "^Legend$" | wc -l)" -eq 0 ]' ||
-  fail "the Legend did not close"
+wait_for 5 legend_closed || fail "the Legend did not close"
 script=""
 check start
 script+="left 315 30\n";   click 315 30;   check stock
 script+="left 490 80\n";   click 490 80;   check strip-band
-script+="double 600 30\n"; geometry "$wid"
-xdotool mousemove $((X + 600)) $((Y + HEIGHT - 298 + 30)) click --repeat 2 --delay 60 1
+script+="double 600 30\n"; client_geometry
+xdotool mousemove $((CLIENT_X + 600)) $((CLIENT_Y + 30)) click --repeat 2 --delay 60 1
 check double
 script+="right 700 30\n";  click 700 30 3; check right
 script+="right 100 90\n";  click 100 90 3; check right-band
@@ -191,8 +212,8 @@ script+="menu Circles\n";  xdotool key --clearmodifiers alt+c; check circles-on
 # Preferences, output 4 DP (the eighth control of the focus chain), OK.
 script+="menu Preferences\ndialog 115\ndialog 1\n"
 xdotool key --clearmodifiers alt+p
-wait_for 10 xdotool search --onlyvisible --name '^Preferences$' >/dev/null ||
-  fail "Preferences did not open"
+preferences_open() { [ "$(count_windows '^Preferences$')" -ge 1 ]; }
+wait_for 10 preferences_open || fail "Preferences did not open"
 dialog=$(xdotool search --onlyvisible --name '^Preferences$' | head -n1)
 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
 xdotool key Tab Tab Tab Tab Tab Tab Tab space Return
@@ -209,7 +230,7 @@ for signal in TERM HUP INT; do
   start_program
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
   xdotool key --clearmodifiers alt+v
-  wait_for 5 eval 'geometry "$wid"; [ "$HEIGHT" -lt 298 ]' || fail "Values did not shorten the window"
+  wait_for 5 client_shorter "$full_height" || fail "Values did not shorten the window"
   kill -"$signal" "$app"
   wait_exit
   [ "$status" -eq 0 ] || fail "SIG$signal ended the program with status $status"

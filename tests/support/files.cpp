@@ -1,5 +1,7 @@
 #include "support/files.h"
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QStringList>
 
@@ -41,14 +43,22 @@ TScriptRun RunScript(const std::string& directory, const std::string& script,
   QStringList args;
   for (const std::string& a : arguments) args << QString::fromStdString(a);
   process.start(QStringLiteral(VERNALUX_SCRIPT), args);
-  process.waitForStarted();
+  TScriptRun run;
+  if (!process.waitForStarted()) {
+    ADD_FAILURE() << "vernalux-script did not start: " << process.errorString().toStdString();
+    return run;
+  }
   process.write(script.data(), qint64(script.size()));
   process.closeWriteChannel();
-  process.waitForFinished(60000);
-  TScriptRun run;
-  run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  const bool finished = process.waitForFinished(60000);
+  if (!finished) {
+    process.kill();
+    process.waitForFinished();
+  }
+  run.ExitCode = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   run.Output = process.readAllStandardOutput().toStdString();
   run.Errors = process.readAllStandardError().toStdString();
+  if (!finished) ADD_FAILURE() << "vernalux-script did not finish within 60 s:\n" << script;
   return run;
 }
 

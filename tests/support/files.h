@@ -9,7 +9,8 @@ void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes
 bool FileExists(const std::string& path);
 void RemoveFile(const std::string& path);
 
-// Runs vernalux-script in a directory with the script on its standard input.
+// Runs vernalux-script in a directory with the script on its standard input. A driver that
+// does not start, or does not finish within a minute, fails the test (exit code -1).
 struct TScriptRun {
   int ExitCode = -1;
   std::string Output; // standard output

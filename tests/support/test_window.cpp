@@ -2,20 +2,13 @@
 
 #include "app/options.h"
 
-#include <QApplication>
-
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 std::unique_ptr<TWndw> MakeRuleWindow(TStoredSettings stored) {
   if (stored == TStoredSettings::Remove) std::remove("norix.cfg");
   return std::make_unique<TWndw>(nullptr, " Vernalux");
-}
-
-std::unique_ptr<TWndw> MakeShownRuleWindow(TStoredSettings stored) {
-  auto window = MakeRuleWindow(stored);
-  window->Create();
-  QApplication::processEvents();
-  return window;
 }
 
 void SetScreenWidth(TWndw& window, int screenWidth) {
@@ -24,6 +17,5 @@ void SetScreenWidth(TWndw& window, int screenWidth) {
 }
 
 void ResetOptions() {
-  static const uint8 defaults[OptionCount] = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
-  for (int i = 0; i < OptionCount; ++i) Options[i] = defaults[i];
+  std::copy(std::begin(DefaultOptions), std::end(DefaultOptions), Options);
 }

@@ -1,6 +1,6 @@
-// The settings file on disk: saving it safely, reading it, and clearing away what interrupted
-// saves left behind.
-#include "app/options.h"
+// The settings store of the desktop: the record is a file, saved safely with the POSIX file
+// operations, read with the C library, and cleared of what interrupted saves left behind.
+#include "platform/settings_store.h"
 
 #include <cerrno>
 #include <csignal>
@@ -16,15 +16,20 @@
 
 namespace {
 
-// A save writes a temporary file named ".norix.cfg." and six letters or digits beside the file
-// it replaces, and renames it over that file once it is complete.
-constexpr char TemporaryPrefix[] = ".norix.cfg.";
-constexpr std::size_t TemporaryPrefixLength = sizeof TemporaryPrefix - 1;
+// A save writes a temporary file beside the file it replaces, named by a dot, the record's file
+// name, a dot and six letters or digits (".norix.cfg.Ab12Cd"), and renames it over that file
+// once it is complete.
 constexpr std::size_t TemporaryUniqueLength = 6;
 
-bool IsTemporaryName(const char* name) {
-  if (std::strncmp(name, TemporaryPrefix, TemporaryPrefixLength) != 0) return false;
-  const char* unique = name + TemporaryPrefixLength;
+// The start of the temporary files' names for the record stored under `name`.
+std::string TemporaryPrefix(const char* name) {
+  const char* slash = std::strrchr(name, '/');
+  return std::string(".") + (slash ? slash + 1 : name) + ".";
+}
+
+bool IsTemporaryName(const char* entry, const std::string& prefix) {
+  if (std::strncmp(entry, prefix.c_str(), prefix.size()) != 0) return false;
+  const char* unique = entry + prefix.size();
   if (std::strlen(unique) != TemporaryUniqueLength) return false;
   for (const char* c = unique; *c; ++c)
     if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9')))
@@ -120,15 +125,16 @@ enum class TReplaceResult { Done, NoRoomForTemporary, Failed };
 // it over the target, so that no crash, full disk or size limit leaves a damaged file. The
 // temporary file is locked while it is written and flushed, which tells a starting program
 // that it is in use.
-TReplaceResult ReplaceAtomically(const TSaveTarget& target, const uint8* bytes) {
-  std::string temporary = DirectoryOf(target.Path) + TemporaryPrefix + "XXXXXX";
+TReplaceResult ReplaceAtomically(const TSaveTarget& target, const std::string& prefix,
+                                 const uint8* bytes, std::size_t count) {
+  std::string temporary = DirectoryOf(target.Path) + prefix + "XXXXXX";
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0)
     return errno == EACCES || errno == EPERM ? TReplaceResult::NoRoomForTemporary
                                              : TReplaceResult::Failed;
   flock(fd, LOCK_EX);
   TakeOverModeAndOwner(fd, target);
-  const bool written = WriteAllAt(fd, bytes, ConfigRecordSize) && fsync(fd) == 0;
+  const bool written = WriteAllAt(fd, bytes, count) && fsync(fd) == 0;
   const bool closed = close(fd) == 0;
   if (written && closed && std::rename(temporary.c_str(), target.Path.c_str()) == 0)
     return TReplaceResult::Done;
@@ -137,54 +143,65 @@ TReplaceResult ReplaceAtomically(const TSaveTarget& target, const uint8* bytes) 
 }
 
 // Overwrites an existing regular file where it stands, for a directory that takes no new file.
-void WriteInPlace(const TSaveTarget& target, const uint8* bytes) {
+void WriteInPlace(const TSaveTarget& target, const uint8* bytes, std::size_t count) {
   const int fd = open(target.Path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat info;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WriteAllAt(fd, bytes, ConfigRecordSize) &&
-      ftruncate(fd, ConfigRecordSize) == 0)
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WriteAllAt(fd, bytes, count) &&
+      ftruncate(fd, off_t(count)) == 0)
     fsync(fd);
   close(fd);
 }
 
 // The directory where saves put their temporary files.
-std::string SaveDirectory() {
+std::string SaveDirectory(const char* name) {
   TSaveTarget target;
   const std::string directory =
-      FindSaveTarget(ConfigFileName, target) ? DirectoryOf(target.Path) : std::string();
+      FindSaveTarget(name, target) ? DirectoryOf(target.Path) : std::string();
   return directory.empty() ? std::string(".") : directory;
 }
 
-} // namespace
+class TPosixSettingsStore : public TSettingsStore {
+ public:
+  long long Size(const char* name) const override;
+  int Read(const char* name, uint8* bytes, int capacity) const override;
+  void Write(const char* name, const uint8* bytes, int count) override;
+  void RemoveStaleTemporaries(const char* name) override;
+};
 
-void WriteConfigFile(const TConfigRecord& record) {
-  uint8 bytes[ConfigRecordSize];
-  EncodeConfigRecord(record, bytes);
+long long TPosixSettingsStore::Size(const char* name) const {
+  struct stat info;
+  if (stat(name, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return info.st_size;
+}
+
+int TPosixSettingsStore::Read(const char* name, uint8* bytes, int capacity) const {
+  std::FILE* file = std::fopen(name, "rb");
+  if (!file) return -1;
+  const std::size_t count = std::fread(bytes, 1, std::size_t(capacity), file);
+  std::fclose(file);
+  return int(count);
+}
+
+void TPosixSettingsStore::Write(const char* name, const uint8* bytes, int count) {
   TSaveTarget target;
-  if (!FindSaveTarget(ConfigFileName, target)) return;
+  if (!FindSaveTarget(name, target)) return;
   // A settings file that may not be written stays as it is.
   if (target.Exists && access(target.Path.c_str(), W_OK) != 0) return;
   const TFileSizeSignalIgnored sizeLimitIsAnError;
-  if (ReplaceAtomically(target, bytes) == TReplaceResult::NoRoomForTemporary && target.Exists)
-    WriteInPlace(target, bytes);
+  if (ReplaceAtomically(target, TemporaryPrefix(name), bytes, std::size_t(count)) ==
+          TReplaceResult::NoRoomForTemporary &&
+      target.Exists)
+    WriteInPlace(target, bytes, std::size_t(count));
 }
 
-bool ReadConfigFile(TConfigRecord& record) {
-  std::FILE* file = std::fopen(ConfigFileName, "rb");
-  if (!file) return false;
-  uint8 bytes[ConfigRecordSize];
-  const std::size_t count = std::fread(bytes, 1, sizeof bytes, file);
-  std::fclose(file);
-  DecodeConfigRecord(bytes, int(count), record);
-  return true;
-}
-
-void RemoveStaleTemporaryFiles() {
-  DIR* directory = opendir(SaveDirectory().c_str());
+void TPosixSettingsStore::RemoveStaleTemporaries(const char* name) {
+  DIR* directory = opendir(SaveDirectory(name).c_str());
   if (!directory) return;
+  const std::string prefix = TemporaryPrefix(name);
   const int directoryFd = dirfd(directory);
   while (const dirent* entry = readdir(directory)) {
-    if (!IsTemporaryName(entry->d_name)) continue;
+    if (!IsTemporaryName(entry->d_name, prefix)) continue;
     const int fd =
         openat(directoryFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
@@ -195,4 +212,11 @@ void RemoveStaleTemporaryFiles() {
     close(fd);
   }
   closedir(directory);
+}
+
+} // namespace
+
+TSettingsStore& SettingsStore() {
+  static TPosixSettingsStore store;
+  return store;
 }
