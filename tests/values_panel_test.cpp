@@ -80,7 +80,7 @@ TEST_F(ValuesPanelTest, AFieldIsRepaintedOnlyWhenItsTextChanges) {
   QApplication::instance()->installEventFilter(&counter);
   const std::map<int, QString> before = {{IDC_A_PRIME, FieldText(Window->LargePanel, IDC_A_PRIME)},
                                          {IDC_C, FieldText(Window->LargePanel, IDC_C)}};
-  Window->EvLButtonDown(0, TPoint(400, 80));
+  Window->EvLButtonDown(0, TPoint{400, 80});
   EXPECT_NE(FieldText(Window->LargePanel, IDC_C), before.at(IDC_C)) << "C = reads back at once";
   EXPECT_EQ(FieldText(Window->LargePanel, IDC_A_PRIME), before.at(IDC_A_PRIME)) << "A' = stays";
   for (int i = 0; i < 10 && counter.Paints[IDC_C] == 0; ++i) QApplication::processEvents();
