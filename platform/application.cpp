@@ -210,6 +210,10 @@ bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options, std:
     OpeningDisplay = true;
   }
   qInstallMessageHandler(FilterMessages);
+  // A window given a native window of its own (as windows placed by their frame are) leaves
+  // the other widgets of its owner alien: a native client area would be activated, with a
+  // round trip to the X server, by every click on it.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   QtApplication = new QApplication(argc, argv);
   RemoveScreenConfig(); // the window system has read it
   if (OpeningDisplay) {

@@ -3,6 +3,7 @@
 #include "platform/font_face.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,6 +36,25 @@ TRegion DeviceRegion(const TSurface& surface, const TRegion& logical) {
 TDC::TDC(TSurface& surface, const TRegion& clip)
     : Surface(surface), LineWidth(std::max(1, int(surface.Ratio() + 1e-9))),
       Clip(DeviceRegion(surface, clip)), ClipBounds(Clip.Bounds()) {}
+
+TDC::~TDC() {
+  BeforeDrawing();
+}
+
+void TDC::Erase(uint32 pixel) {
+  PendingErase = pixel;
+}
+
+void TDC::BeforeDrawing(const TRect& covered) {
+  if (!PendingErase) return;
+  const uint32 pixel = *PendingErase;
+  PendingErase.reset();
+  const TRect device = Surface.ToDevice(covered);
+  if (!covered.IsEmpty() && device.left <= ClipBounds.left && device.top <= ClipBounds.top &&
+      device.right >= ClipBounds.right && device.bottom >= ClipBounds.bottom)
+    return;
+  FillDevice(ClipBounds, pixel);
+}
 
 void TDC::SelectObject(const TPen& pen) {
   if (!RememberedPen) RememberedPen = Pen;
@@ -76,8 +96,7 @@ void TDC::FillDevice(const TRect& d, uint32 pixel) {
   for (const TRect& r : Clip.GetRects()) {
     const int l = std::max(d.left, r.left), t = std::max(d.top, r.top);
     const int rr = std::min(d.right, r.right), b = std::min(d.bottom, r.bottom);
-    if (l >= rr) continue;
-    for (int y = t; y < b; ++y) std::fill(Surface.Row(y) + l, Surface.Row(y) + rr, pixel);
+    if (l < rr && t < b) Surface.FillDevice(TRect(l, t, rr, b), pixel);
   }
 }
 
@@ -105,6 +124,7 @@ void TDC::MoveTo(int x, int y) {
 }
 
 void TDC::LineTo(int x, int y) {
+  BeforeDrawing();
   const uint32 pixel = PenPixel;
   const int x0 = Current.x, y0 = Current.y;
   if (y == y0) {
@@ -140,6 +160,8 @@ void TDC::LineTo(int x, int y) {
 
 void TDC::Rectangle(int left, int top, int right, int bottom) {
   if (right - left < 1 || bottom - top < 1) return;
+  // Outline and fill together take every pixel of the rectangle.
+  BeforeDrawing(TRect(left, top, right, bottom));
   FillRectClipped(TRect(left, top, right, bottom), PixelOf(Brush));
   const uint32 pen = PenPixel;
   FillSpanH(top, left, right, pen);
@@ -156,8 +178,55 @@ TPoint TDC::GetTextExtent(const char* text, int count) const {
   return {width, Font->CellHeight};
 }
 
+bool TDC::GlyphsTileTheCell(int x, const char* text, int n, const TRect& cell) const {
+  int penX = x;
+  for (int i = 0; i < n; ++i) {
+    const TGlyph& glyph = Font->Glyph(uint8(text[i]));
+    if (Surface.ToDevice(penX) + glyph.Width < Surface.ToDevice(penX + glyph.Advance) ||
+        cell.top + glyph.Height < cell.bottom)
+      return false;
+    penX += glyph.Advance;
+  }
+  return true;
+}
+
+namespace {
+
+// The text colour laid over the background colour at each coverage 0 ... 255.
+const uint32* TextShades(uint32 ink, uint32 back) {
+  // The last few colour pairs' tables, kept: a paint uses four or five pairs over and over.
+  struct TShades {
+    uint32 Ink = 0, Back = 0;
+    bool Made = false;
+    std::array<uint32, 256> Pixels;
+  };
+  static thread_local std::array<TShades, 8> tables;
+  static thread_local std::size_t next = 0;
+  for (const TShades& t : tables)
+    if (t.Made && t.Ink == ink && t.Back == back) return t.Pixels.data();
+  TShades& t = tables[next];
+  next = (next + 1) % tables.size();
+  const uint32 ir = (ink >> 16) & 0xFF, ig = (ink >> 8) & 0xFF, ib = ink & 0xFF;
+  const uint32 br = (back >> 16) & 0xFF, bg = (back >> 8) & 0xFF, bb = back & 0xFF;
+  t.Pixels[0] = back;
+  for (uint32 a = 1; a < 255; ++a) {
+    const uint32 nr = (ir * a + br * (255 - a) + 127) / 255;
+    const uint32 ng = (ig * a + bg * (255 - a) + 127) / 255;
+    const uint32 nb = (ib * a + bb * (255 - a) + 127) / 255;
+    t.Pixels[a] = 0xFF000000u | (nr << 16) | (ng << 8) | nb;
+  }
+  t.Pixels[255] = ink;
+  t.Ink = ink;
+  t.Back = back;
+  t.Made = true;
+  return t.Pixels.data();
+}
+
+} // namespace
+
 bool TDC::TextOut(int x, int y, const char* text, int count) {
   if (!text) return false;
+  BeforeDrawing();
   if (!Font) Font = RealizeFont(16, 7, FW_NORMAL, false, nullptr, Surface.Ratio());
   const int n = count < 0 ? int(std::strlen(text)) : count;
   const TPoint extent = GetTextExtent(text, n);
@@ -165,7 +234,12 @@ bool TDC::TextOut(int x, int y, const char* text, int count) {
   if (cell.right <= ClipBounds.left || cell.left >= ClipBounds.right ||
       cell.bottom <= ClipBounds.top || cell.top >= ClipBounds.bottom)
     return true; // nothing of it lies in the region being painted
-  FillDevice(cell, PixelOf(BkColor));
+  // Glyphs that fill the cell side by side are drawn in one pass: each pixel is the text
+  // colour laid over the background by its coverage. Others go over the filled cell.
+  const uint32* shades = GlyphsTileTheCell(x, text, n, cell)
+                             ? TextShades(PixelOf(TextColor), PixelOf(BkColor))
+                             : nullptr;
+  if (!shades) FillDevice(cell, PixelOf(BkColor));
 
   const uint32 ink = PixelOf(TextColor);
   const uint32 ir = (ink >> 16) & 0xFF, ig = (ink >> 8) & 0xFF, ib = ink & 0xFF;
@@ -184,6 +258,10 @@ bool TDC::TextOut(int x, int y, const char* text, int count) {
       for (int py = t; py < b; ++py) {
         const uint8* mask = glyph.Mask.data() + std::size_t(py - cell.top) * glyph.Width;
         uint32* row = Surface.Row(py);
+        if (shades) {
+          for (int px = l; px < rr; ++px) row[px] = shades[mask[px - left]];
+          continue;
+        }
         for (int px = l; px < rr; ++px) {
           const uint32 a = mask[px - left];
           if (a == 0) continue;

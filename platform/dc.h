@@ -64,11 +64,16 @@ class TFont {
 class TDC {
  public:
   TDC(TSurface& surface, const TRegion& clip);
+  ~TDC();
   TDC(const TDC&) = delete;
   TDC& operator=(const TDC&) = delete;
 
   operator HDC() { return reinterpret_cast<HDC>(this); }
   static TDC& FromHandle(HDC hdc) { return *reinterpret_cast<TDC*>(hdc); }
+
+  // Fills the clip region with the pixel before anything else is drawn: left out when the
+  // first drawing covers the whole region anyway, and done at the end if nothing is drawn.
+  void Erase(uint32 pixel);
 
   // Selecting a pen: the first pen selected after a restore remembers the pen before it.
   void SelectObject(const TPen& pen);
@@ -97,9 +102,14 @@ class TDC {
   TSurface& GetSurface() { return Surface; }
 
  private:
+  // Runs the pending erase unless `covered` holds the whole clip region.
+  void BeforeDrawing(const TRect& covered = TRect());
   void FillSpanH(int y, int x0, int x1, uint32 pixel); // x0..x1-1
   void FillSpanV(int x, int y0, int y1, uint32 pixel); // y0..y1-1
   void FillRectClipped(const TRect& rect, uint32 pixel);
+  // Text whose glyphs stand side by side and fill its cell, drawn in one pass.
+  // Whether the glyphs of text drawn at x stand side by side and fill the device cell.
+  bool GlyphsTileTheCell(int x, const char* text, int n, const TRect& cell) const;
   void PutPixel(int x, int y, uint32 pixel);
   // Fills device pixels inside the clip.
   void FillDevice(const TRect& device, uint32 pixel);
@@ -116,6 +126,7 @@ class TDC {
   TColor BkColor = TColor::White;
   TColor TextColor = TColor::Black;
   TPoint Current;
+  std::optional<uint32> PendingErase;
 };
 
 bool MoveToEx(HDC hdc, int x, int y, TPoint* previous);

@@ -3,16 +3,19 @@
 #include "platform/dialog.h"
 #include "platform/look.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -21,6 +24,35 @@ int MulDiv(int a, int b, int c) {
   const long long p = static_cast<long long>(a) * b;
   const long long q = (std::llabs(p) * 2 + c) / (2 * c);
   return int(p < 0 ? -q : q);
+}
+
+// Widgets whose repaint waits for the next pass of the event loop, released together.
+class TRepaintHold : public QObject {
+ public:
+  using QObject::QObject;
+
+  void Hold(QWidget* widget) {
+    if (!widget->updatesEnabled()) return;
+    widget->setUpdatesEnabled(false);
+    if (Held.empty()) QTimer::singleShot(0, this, [this] { Release(); });
+    Held.emplace_back(widget);
+  }
+
+ private:
+  void Release() {
+    const std::vector<QPointer<QWidget>> held = std::move(Held);
+    Held.clear();
+    for (const QPointer<QWidget>& widget : held)
+      if (widget) widget->setUpdatesEnabled(true);
+  }
+
+  std::vector<QPointer<QWidget>> Held;
+};
+
+TRepaintHold* RepaintHold() {
+  static QPointer<TRepaintHold> hold;
+  if (!hold) hold = new TRepaintHold(qApp);
+  return hold;
 }
 
 } // namespace
@@ -192,6 +224,9 @@ void TDialogPeer::BindControls() {
 }
 
 void TDialogPeer::Show() {
+  // A child dialog is painted by the next pass of the event loop, as its controls are, after
+  // the window it lies in has presented the paint that may have made it.
+  if (!Popup) RepaintHold()->Hold(Dialog);
   Dialog->show();
   // Once shown, the window manager places the outer frame where it was asked to.
   if (Popup) PlaceFrame(Dialog, Position);
@@ -215,9 +250,14 @@ void TDialogPeer::Command(int id) {
 void TControlPeer::SetText(const std::string& text) {
   QWidget* w = Widget();
   const QString q = FromAnsi(text.c_str());
-  if (auto* label = qobject_cast<QLabel*>(w))
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    // A static control keeps its picture while its text stays the same; a new text reads
+    // back at once and shows with the next paint of the event loop, after the window whose
+    // handler set it has presented its own repaint.
+    if (label->text() == q) return;
+    RepaintHold()->Hold(label);
     label->setText(q);
-  else if (auto* button = qobject_cast<QAbstractButton*>(w))
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w))
     button->setText(q);
   else if (auto* group = qobject_cast<QGroupBox*>(w))
     group->setTitle(q);

@@ -45,17 +45,27 @@ QFont MakeQFont(const TFaceChoice& choice, int pixelSize, int stretch, int weigh
   return font;
 }
 
-// The largest pixel size whose ascent and descent fit the cell height.
+// The text cell (ascent + descent) of the face at a pixel size.
+int CellAt(const TFaceChoice& choice, int pixelSize, int weight, bool italic) {
+  const QFontMetrics fm(MakeQFont(choice, pixelSize, 100, weight, italic));
+  return fm.ascent() + fm.descent();
+}
+
+// The largest pixel size (1 at least, twice the height at most) whose ascent and descent fit
+// the cell height. The cell grows with the size, so the search starts where the face's
+// proportions at the height put the answer, rounded up, and steps from there: every size
+// tried is a font engine loaded, and the one at the height is often the next size up.
 int FitPixelSize(const TFaceChoice& choice, int height, int weight, bool italic) {
-  int best = 1;
-  for (int size = 1; size <= height * 2; ++size) {
-    QFontMetrics fm(MakeQFont(choice, size, 100, weight, italic));
-    if (fm.ascent() + fm.descent() <= height)
-      best = size;
-    else
-      break;
+  const int largest = height * 2;
+  auto fits = [&](int size) { return CellAt(choice, size, weight, italic) <= height; };
+  const int cell = std::max(CellAt(choice, height, weight, italic), 1);
+  int size = std::clamp((height * height + cell - 1) / cell, 1, largest);
+  if (fits(size)) {
+    while (size < largest && fits(size + 1)) ++size;
+    return size;
   }
-  return best;
+  while (size > 1 && !fits(size - 1)) --size;
+  return std::max(size - 1, 1);
 }
 
 // A character drawn with its baseline origin at `origin` of a cell width x height, on a
@@ -78,10 +88,15 @@ TDrawn Draw(const QFont& font, const QString& text, QPointF origin, int width, i
     painter.setPen(Qt::black);
     painter.drawText(origin + QPointF(margin, margin), text);
   }
-  for (int y = 0; y < drawn.Image.height(); ++y) {
+  // The ink's bounds, row by row: its first and last inked columns.
+  const int imageWidth = drawn.Image.width(), imageHeight = drawn.Image.height();
+  for (int y = 0; y < imageHeight; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(drawn.Image.constScanLine(y));
-    for (int x = 0; x < drawn.Image.width(); ++x)
-      if (qAlpha(row[x])) drawn.Ink |= QRect(x - margin, y - margin, 1, 1);
+    int first = 0, last = imageWidth - 1;
+    while (first < imageWidth && !qAlpha(row[first])) ++first;
+    if (first == imageWidth) continue;
+    while (!qAlpha(row[last])) --last;
+    drawn.Ink |= QRect(first - margin, y - margin, last - first + 1, 1);
   }
   return drawn;
 }
@@ -96,12 +111,27 @@ QPointF CentredOrigin(const QFont& font, const QString& text, int width, int bas
   return QPointF((width - QFontMetrics(font).horizontalAdvance(text)) / 2, baseline);
 }
 
-// The stretch (in percent) at which the digits' advance fits the cell width.
+int DigitAdvance(const TFaceChoice& choice, int pixelSize, int stretch, int weight, bool italic) {
+  const QFontMetrics fm(MakeQFont(choice, pixelSize, stretch, weight, italic));
+  return fm.horizontalAdvance(QLatin1Char('0'));
+}
+
+// The stretch (in percent: 100, 95, ... 45, else 40) at which the digits' advance fits the
+// cell width. The advance shrinks with the stretch, so the search starts where the advance
+// at 100 percent puts the answer, rounded up to a step.
 int FitStretch(const TFaceChoice& choice, int pixelSize, int width, int weight, bool italic) {
-  for (int stretch = 100; stretch > 40; stretch -= 5) {
-    QFontMetrics fm(MakeQFont(choice, pixelSize, stretch, weight, italic));
-    if (fm.horizontalAdvance(QLatin1Char('0')) <= width) return stretch;
+  auto fits = [&](int stretch) {
+    return DigitAdvance(choice, pixelSize, stretch, weight, italic) <= width;
+  };
+  const int full = DigitAdvance(choice, pixelSize, 100, weight, italic);
+  if (full <= width) return 100;
+  int stretch = std::clamp((100 * width / std::max(full, 1) + 4) / 5 * 5, 45, 95);
+  if (fits(stretch)) {
+    while (stretch + 5 < 100 && fits(stretch + 5)) stretch += 5;
+    return stretch;
   }
+  for (stretch -= 5; stretch > 40; stretch -= 5)
+    if (fits(stretch)) return stretch;
   return 40;
 }
 
@@ -163,19 +193,11 @@ TCharacterFit FitCharacter(const TFaceSetting& setting, const QString& text, int
   };
   const QFont face = fontAt(setting.Stretch);
   if (auto fit = PlaceInside(face, text, width, height, setting.Baseline)) return *fit;
-  // The ink narrows as the stretch does: search the steps between 5 percent and the face's.
-  int fits = 0, tooWide = setting.Stretch / 5;
-  std::optional<TCharacterFit> narrowest;
-  while (tooWide - fits > 1) {
-    const int middle = (fits + tooWide) / 2;
-    if (auto fit = PlaceInside(fontAt(5 * middle), text, width, height, setting.Baseline)) {
-      fits = middle;
-      narrowest = std::move(fit);
-    } else {
-      tooWide = middle;
-    }
-  }
-  if (narrowest) return *narrowest;
+  // Narrower step by step from the face's stretch: the first that fits is the widest, and
+  // it lies a step or two below (every stretch tried is a font engine and a drawing).
+  for (int stretch = setting.Stretch - 5; stretch >= 5; stretch -= 5)
+    if (auto fit = PlaceInside(fontAt(stretch), text, width, height, setting.Baseline))
+      return *fit;
   return {face, CentredOrigin(face, text, width, setting.Baseline), std::nullopt};
 }
 

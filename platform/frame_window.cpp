@@ -3,6 +3,7 @@
 #include "platform/qt_peer.h"
 #include "platform/resource.h"
 #include "platform/window.h"
+#include "platform/window_manager.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -66,15 +67,6 @@ void PlaceFrame(QWidget* window, QPoint topLeft) {
   if (QWindow* handle = window->windowHandle()) handle->setFramePosition(topLeft);
 }
 
-namespace {
-
-int ScreenHeight() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().height() : 768;
-}
-
-} // namespace
-
 TClientWidget::TClientWidget(TFramePeer& peer, QWidget* parent) : QWidget(parent), Peer(peer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -88,12 +80,15 @@ void TClientWidget::paintEvent(QPaintEvent* event) {
   image.setDevicePixelRatio(surface.Ratio());
   QPainter painter(this);
   const double ratio = surface.Ratio();
+  // Rectangle by rectangle, each under a clip of its own: a plain rectangular clip keeps
+  // the raster engine on its fast copy, where the region's many rectangles take a slow path.
   for (const QRect& r : event->region()) {
     // The surface's device pixels of the logical rectangle, put 1:1 on the device.
     const TRect d = surface.ToDevice(TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
     const QRect source(d.left, d.top, d.Width(), d.Height());
-    painter.drawImage(QRectF(d.left / ratio, d.top / ratio, d.Width() / ratio, d.Height() / ratio),
-                      image, source);
+    const QRectF target(d.left / ratio, d.top / ratio, d.Width() / ratio, d.Height() / ratio);
+    painter.setClipRect(target.toAlignedRect());
+    painter.drawImage(target, image, source);
   }
 }
 
@@ -168,6 +163,14 @@ void TFrameWidget::resizeEvent(QResizeEvent*) {
   if (Peer) Peer->LayoutChildren();
 }
 
+bool TFrameWidget::eventFilter(QObject* object, QEvent* event) {
+  // The native window shown or moved (decorated, placed) by the window system.
+  if (object == windowHandle() &&
+      (event->type() == QEvent::Expose || event->type() == QEvent::Move))
+    if (Peer) Peer->WindowSystemPlaced();
+  return QWidget::eventFilter(object, event);
+}
+
 TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
   QWidget* parentWidget = nullptr;
   if (TWindow* parent = owner.GetParentO())
@@ -179,8 +182,10 @@ TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
   const QIcon icon = IconOf(owner.GetIconSmResId());
   if (!icon.isNull()) Frame->setWindowIcon(icon);
   const TWindow::TWindowAttr& a = owner.Attr;
-  Surface = TSurface(std::max(a.W - FrameExtraWidth, 1), std::max(ScreenHeight(), 1), 0xFFFFFFFFu,
-                     Client->devicePixelRatioF());
+  // The surface grows with the client area (SetPos); it starts with at least one row, so
+  // that there is a first paint.
+  Surface = TSurface(std::max(a.W - FrameExtraWidth, 1), std::max(a.H - FrameExtraHeight, 1),
+                     0xFFFFFFFFu, Client->devicePixelRatioF());
   // Nothing is on the surface yet: the first paint covers all of it.
   Pending.Add(Surface.Bounds());
   PendingErase = true;
@@ -190,6 +195,8 @@ TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
 
 TFramePeer::~TFramePeer() {
   Frames().erase(std::remove(Frames().begin(), Frames().end(), this), Frames().end());
+  // The frame's widget outlives its peer until the event loop deletes it.
+  if (QWindow* window = Frame->windowHandle()) window->removeEventFilter(Frame);
   Frame->ForgetPeer();
   Frame->hide();
   Frame->deleteLater();
@@ -275,11 +282,28 @@ void TFramePeer::FitClient() {
   const int barHeight = Bar ? Bar->sizeHint().height() : 0;
   const int clientWidth = std::max(OuterW - FrameWidth(), 1);
   Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
-  if (clientWidth != Surface.LogicalWidth()) {
-    Surface = TSurface(clientWidth, Surface.LogicalHeight(), 0xFFFFFFFFu, Surface.Ratio());
-    Invalidate(Surface.Bounds(), true);
-  }
+  ResizeSurface(clientWidth, ClientHeight());
   LayoutChildren();
+}
+
+void TFramePeer::ResizeSurface(int clientWidth, int clientHeight) {
+  // As wide as the client and as high as it has ever been: a window made lower keeps the rows
+  // it may show again.
+  const int height = std::max(clientHeight, Surface.LogicalHeight());
+  if (clientWidth != Surface.LogicalWidth()) {
+    Surface = TSurface(clientWidth, height, 0xFFFFFFFFu, Surface.Ratio());
+    Invalidate(Surface.Bounds(), true);
+    return;
+  }
+  if (height == Surface.LogicalHeight()) return;
+  // Taller: the rows there are keep their pixels; the new ones are to be painted.
+  const int oldHeight = Surface.LogicalHeight();
+  TSurface taller(clientWidth, height, 0xFFFFFFFFu, Surface.Ratio());
+  std::copy(Surface.Data(),
+            Surface.Data() + std::size_t(Surface.Width()) * std::size_t(Surface.Height()),
+            taller.Data());
+  Surface = std::move(taller);
+  Invalidate(TRect(0, oldHeight, clientWidth, height), true);
 }
 
 void TFramePeer::MoveFrame(QPoint topLeft) {
@@ -295,6 +319,7 @@ void TFramePeer::SetText(const std::string& text) {
 
 void TFramePeer::Show() {
   Frame->show();
+  if (QWindow* window = Frame->windowHandle()) window->installEventFilter(Frame);
   PostPaint();
 }
 
@@ -319,18 +344,24 @@ void TFramePeer::PostPaint() {
     PaintPosted = false;
     // Until the window system has put the frame on the screen, its place (and so the place of
     // windows opened relative to it, such as the first paint's Legend) is not known yet: the
-    // first paint waits a while for the frame to be shown and, under X11, decorated.
+    // first paint waits a while for the frame to be shown and, under X11 with a window
+    // manager, decorated.
     QWindow* window = Frame->windowHandle();
-    const bool placed =
-        QGuiApplication::platformName() != QLatin1String("xcb") ||
-        (window && window->isExposed() && Frame->frameGeometry() != Frame->geometry());
+    bool placed = QGuiApplication::platformName() != QLatin1String("xcb");
+    if (!placed && window && window->isExposed()) {
+      if (!ManagerChecked) {
+        ManagerChecked = true;
+        ManagerDecorates = X11WindowManagerRunning();
+      }
+      placed = !ManagerDecorates || Frame->frameGeometry() != Frame->geometry();
+    }
     if (!placed && ExposeWaits < 50) {
+      // Looked at again when the window system shows or moves the window, else in 10 ms.
       ++ExposeWaits;
       PaintPosted = true;
+      PlacementWait = true;
       QTimer::singleShot(10, Client, [this, alive] {
-        if (alive.expired()) return;
-        PaintPosted = false;
-        PostPaint();
+        if (!alive.expired()) ResumeAfterPlacementWait();
       });
       return;
     }
@@ -338,6 +369,20 @@ void TFramePeer::PostPaint() {
     FitClient();
     PaintPending();
   });
+}
+
+void TFramePeer::ResumeAfterPlacementWait() {
+  if (!PlacementWait) return;
+  PlacementWait = false;
+  PaintPosted = false;
+  PostPaint();
+}
+
+void TFramePeer::WindowSystemPlaced() {
+  if (PlacementWait)
+    QTimer::singleShot(0, Client, [this, alive = std::weak_ptr<bool>(Alive)] {
+      if (!alive.expired()) ResumeAfterPlacementWait();
+    });
 }
 
 void TFramePeer::Update() {
@@ -358,21 +403,28 @@ void TFramePeer::PaintPending() {
   if (!Painting) MatchDeviceRatio();
   if (Painting || Pending.IsEmpty()) return;
   Painting = true;
-  ++Paints;
-  const TRegion region = Pending;
-  const bool erase = PendingErase;
-  Pending.Clear();
-  PendingErase = false;
-  if (erase)
-    for (const TRect& r : region.GetRects()) Surface.Fill(r, 0xFFFFFFFFu);
-  {
-    TDC dc(Surface, region);
-    TRect rect = region.Bounds();
-    Owner.Paint(dc, erase, rect);
+  TRegion painted;
+  for (;;) {
+    ++Paints;
+    const TRegion region = Pending;
+    const bool erase = PendingErase;
+    Pending.Clear();
+    PendingErase = false;
+    const int rows = Surface.Height();
+    {
+      TDC dc(Surface, region);
+      if (erase) dc.Erase(0xFFFFFFFFu);
+      TRect rect = region.Bounds();
+      Owner.Paint(dc, erase, rect);
+    }
+    for (const TRect& r : region.GetRects()) painted.Add(r);
+    // A paint that made the window taller has the new rows painted at once, so that what is
+    // presented is whole.
+    if (Surface.Height() == rows || Pending.IsEmpty()) break;
   }
   Painting = false;
-  // Present what the paint left in the region at once.
-  if (Client->isVisible()) Client->repaint(ToQRegion(region));
+  // Present what the paints left in the region at once.
+  if (Client->isVisible()) Client->repaint(ToQRegion(painted));
 }
 
 void TFramePeer::Expose(const QRegion& region) {

@@ -101,6 +101,7 @@ class TFrameWidget : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   TFramePeer* Peer;
@@ -127,6 +128,9 @@ class TFramePeer : public TWindowPeer {
 
   // Runs the window's paint over the whole update region, if it is not empty.
   void PaintPending();
+  // Called when the window system has shown or moved the frame: a paint that waits for the
+  // frame to be placed looks again.
+  void WindowSystemPlaced();
   // Called when the window system asks the client area to show a region.
   void Expose(const QRegion& region);
   // Paints the whole client afresh into a separate surface (what a full repaint would show).
@@ -154,7 +158,9 @@ class TFramePeer : public TWindowPeer {
   void FitClient();
   void MatchDeviceRatio();
   void PostPaint();
+  void ResumeAfterPlacementWait();
   void MoveFrame(QPoint topLeft);
+  void ResizeSurface(int clientWidth, int clientHeight);
 
   TFrameWidget* Frame;
   QMenuBar* Bar = nullptr;
@@ -168,6 +174,9 @@ class TFramePeer : public TWindowPeer {
   int OuterH = 0;
   int Paints = 0;
   int ExposeWaits = 0;
+  bool PlacementWait = false;    // a paint waits for the frame to be placed
+  bool ManagerChecked = false;   // whether a window manager was looked for
+  bool ManagerDecorates = false; // whether one runs, so that the frame gets decorated
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true); // for deferred calls
 };
 

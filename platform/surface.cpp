@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -124,8 +125,55 @@ int TSurface::DeviceOf(int v) const {
   return int(std::floor(double(v) * DeviceRatio + 1e-9));
 }
 
+void FillPixels(uint32* first, std::size_t count, uint32 pixel) {
+  const uint8 byte = uint8(pixel);
+  if (pixel == 0x01010101u * byte) {
+    std::memset(first, byte, count * sizeof(uint32));
+    return;
+  }
+  constexpr std::size_t SeedPixels = 16, CopyPixels = 4096;
+#if defined(__x86_64__) || defined(__i386__)
+  // The processor's string store writes whole cache lines without reading them first, as
+  // memset does.
+  if (count > SeedPixels) {
+    asm volatile("rep stosl" : "+D"(first), "+c"(count) : "a"(pixel) : "memory");
+    return;
+  }
+#endif
+  // A short run set pixel by pixel, then copied on, each copy from the pixels just before
+  // it: the library's copy stores whole cache lines where a pixel loop stores one at a time.
+  std::size_t done = std::min(count, SeedPixels);
+  for (std::size_t i = 0; i < done; ++i) first[i] = pixel;
+  while (done < count) {
+    const std::size_t n = std::min({done, CopyPixels, count - done});
+    std::memcpy(first + done, first + done - n, n * sizeof(uint32));
+    done += n;
+  }
+}
+
 void TSurface::Fill(const TRect& rect, uint32 pixel) {
-  TRect c = ToDevice(Intersect(rect, Bounds()));
+  FillDevice(ToDevice(Intersect(rect, Bounds())), pixel);
+}
+
+void TSurface::FillDevice(const TRect& c, uint32 pixel) {
   if (c.IsEmpty()) return;
-  for (int y = c.top; y < c.bottom; ++y) std::fill(Row(y) + c.left, Row(y) + c.right, pixel);
+  const std::size_t width = std::size_t(c.Width());
+  if (c.left == 0 && c.right == W) {
+    // Whole rows lie end to end: one run.
+    FillPixels(Row(c.top), width * std::size_t(c.Height()), pixel);
+    return;
+  }
+  constexpr std::size_t NarrowPixels = 16;
+  if (width < NarrowPixels) {
+    // A tick or a text cell: row by row down the stride.
+    uint32* row = Row(c.top) + c.left;
+    for (int y = c.top; y < c.bottom; ++y, row += W)
+      for (std::size_t x = 0; x < width; ++x) row[x] = pixel;
+    return;
+  }
+  // The first row once, then copies of it.
+  uint32* first = Row(c.top) + c.left;
+  FillPixels(first, width, pixel);
+  for (int y = c.top + 1; y < c.bottom; ++y)
+    std::memcpy(Row(y) + c.left, first, width * sizeof(uint32));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,8 @@ class TSurface {
 
   // Fills the logical rectangle (clipped to the surface) with one colour, ignoring any region.
   void Fill(const TRect& rect, uint32 pixel);
+  // The same for a rectangle of device pixels that lies inside the surface.
+  void FillDevice(const TRect& device, uint32 pixel);
 
  private:
   int DeviceOf(int v) const;
@@ -66,6 +69,9 @@ class TSurface {
   int IntegerRatio = 1; // the ratio when it is a whole number, else 0
   std::vector<uint32> Pixels;
 };
+
+// Sets `count` pixels from `first` on to one colour, at about the speed of memset.
+void FillPixels(uint32* first, std::size_t count, uint32 pixel);
 
 // The 32-bit pixel for a colour value (explicit or palette index).
 uint32 PixelOf(TColor color);

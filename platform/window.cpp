@@ -4,7 +4,40 @@
 #include "platform/qt_peer.h"
 #include "platform/resource.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
 #include <algorithm>
+
+namespace {
+
+// Counts the top-level windows shown: a window shown since the focus was last asked for may
+// still take it, once the window system has mapped it.
+class TWindowShowCounter : public QObject {
+ public:
+  using QObject::QObject;
+  int Shown = 0;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Show && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->isWindow())
+      ++Shown;
+    return false;
+  }
+};
+
+TWindowShowCounter* WindowShowCounter() {
+  static QPointer<TWindowShowCounter> counter;
+  if (!counter && qApp) {
+    counter = new TWindowShowCounter(qApp);
+    qApp->installEventFilter(counter);
+  }
+  return counter;
+}
+
+} // namespace
 
 TModule::TModule(const char* name) : Name(name ? name : "") {}
 TModule::~TModule() = default;
@@ -152,9 +185,19 @@ HWND TWindow::SetFocus() {
   if (!Peer) return nullptr;
   QWidget* w = Peer->ClientWidget();
   if (!w) return nullptr;
+  // Under X11 asking for the focus waits for the server, so a window that has the focus keeps
+  // it without asking again, unless a window shown since might still take it.
+  static QPointer<QWidget> asked;
+  static int shownWhenAsked = -1;
+  TWindowShowCounter* counter = WindowShowCounter();
+  const int shown = counter ? counter->Shown : -1;
   QWidget* top = w->window();
+  if (asked == w && shown == shownWhenAsked && top->isActiveWindow() && w->hasFocus())
+    return GetHandle();
   top->activateWindow();
   w->setFocus(Qt::OtherFocusReason);
+  asked = w;
+  shownWhenAsked = shown;
   return GetHandle();
 }
 

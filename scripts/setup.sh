@@ -10,6 +10,7 @@ build_packages=(
   g++ cmake ninja-build                       # the tool chain
   qt6-base-dev                                # Qt 6 Widgets and Test, with the xcb and offscreen platforms
   librsvg2-bin                                # renders the icon at its PNG sizes
+  libxcb1-dev                                 # asking the X server whether a window manager runs
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2   # the faces the program draws with
 )
 

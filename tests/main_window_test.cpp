@@ -101,10 +101,15 @@ TEST_F(MainWindowTest, TheFirstPaintDrawsTheFrameOfTheRuleAndOpensOneLegend) {
   auto w = MakeShownRuleWindow();
   EXPECT_FALSE(w->FirstPaint);
   EXPECT_EQ(OpenWindows(IDD_LEGEND), 1);
-  // Background from the top left to y 340; the surface below was only erased.
+  // The surface is as high as the client area (341 - 43) and the first paint covered all of
+  // it, the rows the panel placement added included: the background reaches every corner.
+  TFramePeer* frame = FramePeerOf(w.get());
+  EXPECT_EQ(frame->GetSurface().Height(), 298);
+  EXPECT_EQ(frame->ClientHeight(), 298);
   EXPECT_EQ(Pixel(*w, 0, 0), Grey);
-  EXPECT_EQ(Pixel(*w, 1017, 340), Grey);
-  EXPECT_EQ(Pixel(*w, 500, 341), 0xFFFFFFFFu);
+  EXPECT_EQ(Pixel(*w, 1017, 0), Grey);
+  EXPECT_EQ(Pixel(*w, 0, 297), Grey);
+  EXPECT_EQ(Pixel(*w, 1017, 297), Grey);
   // The cursor lies over the index line at x 20, from y 15 to 220.
   for (int y = 15; y <= 220; ++y) EXPECT_EQ(Pixel(*w, 20, y), Black) << y;
   EXPECT_EQ(w->CursorX, 20);
@@ -113,6 +118,31 @@ TEST_F(MainWindowTest, TheFirstPaintDrawsTheFrameOfTheRuleAndOpensOneLegend) {
   w->InvalidateRect(TRect(0, 0, 1024, 400), true);
   w->UpdateWindow();
   EXPECT_EQ(OpenWindows(IDD_LEGEND), 1);
+}
+
+// Pixels in which the surface differs from what a full repaint would draw.
+int DifferencesFromAFreshPaint(TWndw& window) {
+  TFramePeer* frame = FramePeerOf(&window);
+  const TSurface& shown = frame->GetSurface();
+  const TSurface fresh = frame->PaintFresh();
+  int differences = 0;
+  for (int y = 0; y < shown.Height(); ++y)
+    for (int x = 0; x < shown.Width(); ++x) differences += shown.Pixel(x, y) != fresh.Pixel(x, y);
+  return differences;
+}
+
+TEST_F(MainWindowTest, TheSurfaceGrowsWithTheClientAndKeepsItsRows) {
+  auto w = MakeShownRuleWindow();
+  TFramePeer* frame = FramePeerOf(w.get());
+  EXPECT_EQ(DifferencesFromAFreshPaint(*w), 0) << "the first paint is whole";
+  // Values off makes the window lower, values on taller again: the surface keeps its rows.
+  for (int height : {271, 341}) {
+    w->CmValues();
+    QApplication::processEvents();
+    EXPECT_EQ(w->GetWindowRect().Height(), height);
+    EXPECT_EQ(frame->GetSurface().Height(), 298);
+    EXPECT_EQ(DifferencesFromAFreshPaint(*w), 0) << "window height " << height;
+  }
 }
 
 TEST_F(MainWindowTest, TheIndexLineAndTheCursorStandApart) {
@@ -194,9 +224,10 @@ TEST_F(MainWindowTest, ValuesAndCirclesFlipTheirFlagAndInvalidateTheLowerBand) {
     const int cursorX = w->CursorX;
     ((*w).*command)();
     EXPECT_NE(w->ValuesShown != valuesBefore, w->TrigShown != trigBefore) << name;
-    // The band from RowL to the bottom of the screen, clipped to the client's surface.
+    // The band from RowL to the bottom of the screen, clipped to the client's surface, which
+    // is as high as the client with the panel shown.
     const TRegion& update = frame->GetUpdateRegion();
-    EXPECT_EQ(update.Bounds(), TRect(0, 145, frame->GetSurface().Width(), 768)) << name;
+    EXPECT_EQ(update.Bounds(), TRect(0, 145, frame->GetSurface().Width(), 298)) << name;
     EXPECT_TRUE(update.Contains(0, 145) && !update.Contains(0, 144)) << name;
     EXPECT_EQ(w->CursorX, cursorX) << name << " repaints nothing by itself";
     ((*w).*command)();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr uint32 White = 0xFFFFFFFFu;
@@ -144,6 +147,75 @@ TEST_F(SurfaceTest, NothingIsDrawnOutsideTheClipRegion) {
     }
   EXPECT_EQ(Surface.Pixel(5, 5), Grey);
   EXPECT_EQ(Surface.Pixel(0, 5), Black);
+}
+
+// An erase asked for before a paint: left out where the first drawing covers the whole clip,
+// done everywhere else, before the drawing, or at the end when nothing is drawn.
+TEST_F(SurfaceTest, TheEraseIsLeftOutOnlyWhereTheFirstDrawingCoversTheClip) {
+  struct TEraseCase {
+    const char* What;
+    TRect Background; // the rectangle drawn first, empty for none
+    bool Line;        // a line across the surface after it
+    int Erased;       // pixels left white
+  };
+  const TRegion clip(TRect(5, 5, 25, 15));
+  const TEraseCase cases[] = {
+      {"a background over the clip", TRect(0, 0, 40, 30), true, 0},
+      {"a background over part of the clip", TRect(0, 0, 15, 30), false, 10 * 10},
+      {"a line first", TRect(), true, 20 * 10 - 20},
+      {"nothing drawn", TRect(), false, 20 * 10},
+  };
+  for (const TEraseCase& c : cases) {
+    TSurface surface(40, 30, Grey);
+    {
+      TDC dc(surface, clip);
+      dc.Erase(White);
+      TBrush brush(TColor(PALETTEINDEX(4)));
+      dc.SelectObject(brush);
+      if (!c.Background.IsEmpty())
+        Rectangle(dc, c.Background.left, c.Background.top, c.Background.right, c.Background.bottom);
+      if (c.Line) {
+        MoveToEx(dc, 0, 10, nullptr);
+        LineTo(dc, 40, 10);
+      }
+    }
+    int white = 0, outside = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        white += surface.Pixel(x, y) == White;
+        outside += !clip.Contains(x, y) && surface.Pixel(x, y) != Grey;
+      }
+    EXPECT_EQ(white, c.Erased) << c.What;
+    EXPECT_EQ(outside, 0) << c.What;
+  }
+}
+
+TEST(FillTest, FillsSetExactlyTheirPixels) {
+  // Runs shorter and longer than the pieces a fill copies, whole rows and parts of rows.
+  const uint32 colours[] = {0xFFC0C0C0u, 0xFFFFFFFFu};
+  const TRect rects[] = {TRect(0, 0, 1, 1),     TRect(3, 2, 6, 9),   TRect(0, 3, 1500, 7),
+                         TRect(17, 1, 1399, 4), TRect(-5, -5, 9, 2), TRect(1490, 8, 1600, 40)};
+  for (uint32 colour : colours)
+    for (const TRect& rect : rects) {
+      TSurface surface(1500, 10, 0xFF000000u);
+      surface.Fill(rect, colour);
+      int wrong = 0;
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 1500; ++x) {
+          const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+          wrong += surface.Pixel(x, y) != (inside ? colour : 0xFF000000u);
+        }
+      EXPECT_EQ(wrong, 0) << rect.left << "," << rect.top << " " << rect.right << ","
+                          << rect.bottom;
+    }
+  std::vector<uint32> run(5000, 0);
+  for (std::size_t count : {std::size_t(0), std::size_t(1), std::size_t(17), std::size_t(4097)}) {
+    FillPixels(run.data() + 1, count, 0xFF123456u);
+    EXPECT_EQ(run[0], 0u);
+    EXPECT_EQ(std::count(run.begin(), run.end(), 0xFF123456u), std::ptrdiff_t(count)) << count;
+    EXPECT_EQ(run[count + 1], 0u);
+    std::fill(run.begin(), run.end(), 0u);
+  }
 }
 
 TEST_F(SurfaceTest, RestorePenReselectsThePenBeforeTheFirstSelection) {

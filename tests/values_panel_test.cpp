@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 QWidget* PanelWidget(TDialog* panel) {
@@ -55,6 +57,36 @@ TEST_F(ValuesPanelTest, TheFirstPaintCreatesAndFillsTheLargePanel) {
   EXPECT_EQ(FieldText(Window->LargePanel, IDC_T_PRIME), QStringLiteral("5\u00B043'"))
       << "T' = slot 10";
   EXPECT_EQ(FieldText(Window->LargePanel, IDC_L_PRIME), QStringLiteral("0")) << "L' = slot 7";
+}
+
+// Counts the paints of the panel's fields, by control id.
+class TFieldPaints : public QObject {
+ public:
+  std::map<int, int> Paints;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && qobject_cast<QLabel*>(object))
+      ++Paints[object->property(ControlIdProperty).toInt()];
+    return false;
+  }
+};
+
+TEST_F(ValuesPanelTest, AFieldIsRepaintedOnlyWhenItsTextChanges) {
+  // A click on the strip band moves the cursor: the readings at the cursor change, those at
+  // the strip's index stay.
+  QApplication::processEvents();
+  TFieldPaints counter;
+  QApplication::instance()->installEventFilter(&counter);
+  const std::map<int, QString> before = {{IDC_A_PRIME, FieldText(Window->LargePanel, IDC_A_PRIME)},
+                                         {IDC_C, FieldText(Window->LargePanel, IDC_C)}};
+  Window->EvLButtonDown(0, TPoint{400, 80});
+  EXPECT_NE(FieldText(Window->LargePanel, IDC_C), before.at(IDC_C)) << "C = reads back at once";
+  EXPECT_EQ(FieldText(Window->LargePanel, IDC_A_PRIME), before.at(IDC_A_PRIME)) << "A' = stays";
+  for (int i = 0; i < 10 && counter.Paints[IDC_C] == 0; ++i) QApplication::processEvents();
+  QApplication::instance()->removeEventFilter(&counter);
+  EXPECT_EQ(counter.Paints[IDC_C], 1) << "C = shows its new text";
+  EXPECT_EQ(counter.Paints[IDC_A_PRIME], 0) << "A' = keeps its picture";
 }
 
 TEST_F(ValuesPanelTest, EveryFieldShowsItsSlotInBothPanels) {

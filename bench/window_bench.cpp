@@ -1,0 +1,80 @@
+// The main window on the screen: the readings computation with its values panel, a repaint of
+// the whole client, and a left click on the strip band through the real widget, from the
+// event's delivery to the end of the paint and its present.
+#include "app/options.h"
+#include "app/wndw.h"
+#include "platform/qt_peer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// A main window created and shown with the start-up options, its first paint done.
+std::unique_ptr<TWndw> ShownRuleWindow() {
+  for (int i = 0; i < OptionCount; ++i) Options[i] = DefaultOptions[i];
+  std::remove("norix.cfg");
+  auto window = std::make_unique<TWndw>(nullptr, " Vernalux");
+  window->Create();
+  TFramePeer* frame = FramePeerOf(window.get());
+  for (int i = 0; i < 1000 && frame->PaintCount() == 0; ++i) QApplication::processEvents();
+  QApplication::processEvents();
+  return window;
+}
+
+// Handles what the window posted, outside the time measured.
+void Settle(benchmark::State& state) {
+  state.PauseTiming();
+  QApplication::processEvents();
+  state.ResumeTiming();
+}
+
+// The cursor read alternately at two places, so that the readings change every time.
+void BM_ComputeReadings(benchmark::State& state) {
+  auto window = ShownRuleWindow();
+  window->StripOffset = 295;
+  window->StripIndexX = window->LeftMargin + window->StripOffset;
+  int k = 0;
+  for (auto _ : state) {
+    window->CursorOffset = ++k % 2 ? 470 : 610;
+    window->ComputeReadings();
+    Settle(state);
+  }
+}
+BENCHMARK(BM_ComputeReadings)->Unit(benchmark::kMicrosecond);
+
+// The whole client invalidated with its erase and repainted at once, as after an expose.
+void BM_WholeWindowRepaint(benchmark::State& state) {
+  auto window = ShownRuleWindow();
+  for (auto _ : state) {
+    window->InvalidateRect(window->GetClientRect(), true);
+    window->UpdateWindow();
+    Settle(state);
+  }
+}
+BENCHMARK(BM_WholeWindowRepaint)->Unit(benchmark::kMicrosecond);
+
+// Press and release at client y 80, alternately at x 300 and 700.
+void BM_CursorClick(benchmark::State& state) {
+  auto window = ShownRuleWindow();
+  QWidget* client = window->GetPeer()->ClientWidget();
+  int k = 0;
+  for (auto _ : state) {
+    const QPointF pos(++k % 2 ? 300 : 700, 80);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, pos, client->mapToGlobal(pos), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(client, &event);
+    }
+    Settle(state);
+  }
+}
+BENCHMARK(BM_CursorClick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
