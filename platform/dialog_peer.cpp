@@ -14,17 +14,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-// MulDiv: a × b / c rounded to the nearest whole number, halves away from zero.
-int MulDiv(int a, int b, int c) {
-  const long long p = static_cast<long long>(a) * b;
-  const long long q = (std::llabs(p) * 2 + c) / (2 * c);
-  return int(p < 0 ? -q : q);
-}
 
 // Widgets whose repaint waits for the next pass of the event loop, released together.
 class TRepaintHold : public QObject {
@@ -56,13 +48,6 @@ TRepaintHold* RepaintHold() {
 }
 
 } // namespace
-
-int DialogUnitsToPixelsX(int units) {
-  return MulDiv(units, 6, 4);
-}
-int DialogUnitsToPixelsY(int units) {
-  return MulDiv(units, 13, 8);
-}
 
 QWidget* DialogControl(QWidget* dialog, int id) {
   if (!dialog) return nullptr;

@@ -2,6 +2,7 @@
 // and tests/ include this header.
 #pragma once
 
+#include "platform/dialog_units.h"
 #include "platform/surface.h"
 #include "platform/types.h"
 
@@ -187,7 +188,3 @@ void PlaceFrame(QWidget* window, QPoint topLeft);
 TFramePeer* FramePeerOf(const TWindow* window);
 // The frame peer whose top-level widget this is, or null.
 TFramePeer* FramePeerOfWidget(const QWidget* topLevel);
-
-// The dialog unit conversion of the dialog font: 6 x 13 pixels per 4 x 8 units.
-int DialogUnitsToPixelsX(int units);
-int DialogUnitsToPixelsY(int units);
