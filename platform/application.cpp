@@ -1,6 +1,6 @@
 #include "platform/application.h"
 
-#include "platform/look.h"
+#include "platform/qt/look.h"
 #include "platform/qt_peer.h"
 #include "platform/resource.h"
 

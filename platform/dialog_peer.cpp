@@ -1,7 +1,7 @@
 #include "platform/dialog_peer.h"
 
 #include "platform/dialog.h"
-#include "platform/look.h"
+#include "platform/qt/look.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "platform/qt_peer.h"
 #include "platform/resource.h"
 #include "platform/window.h"
-#include "platform/window_manager.h"
+#include "platform/qt/window_manager.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/dialog_units.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/virtual_keys.h"
 #include "platform/surface.h"
 #include "platform/types.h"
 
@@ -21,16 +23,7 @@
 class TDC;
 class TWindow;
 class TFrameWindow;
-class QKeyEvent;
 class QMenuBar;
-
-// Windows-1252 text to Qt and back.
-QString FromAnsi(const char* text, int count = -1);
-std::string ToAnsi(const QString& text);
-
-// The virtual key of a Qt key (a letter, a digit, F1 to F24, Escape, an arrow, Home, End);
-// false for a key that has none.
-bool VirtualKeyOf(const QKeyEvent& event, std::uint16_t& key);
 
 // The classic outer frame of a main window: caption, menu bar and borders. The client area
 // keeps the size it has inside such a frame, whatever the window manager draws.

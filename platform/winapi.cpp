@@ -1,6 +1,6 @@
 #include "platform/winapi.h"
 
-#include "platform/help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "platform/qt_peer.h"
 #include "platform/window.h"
 

@@ -2,7 +2,7 @@
 #include "app/app.h"
 #include "dialogs/reference_windows.h"
 #include "platform/dialog_peer.h"
-#include "platform/help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"

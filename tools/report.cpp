@@ -4,7 +4,7 @@
 #include "app/options.h"
 #include "app/wndw.h"
 #include "platform/dialog_peer.h"
-#include "platform/help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "platform/qt_peer.h"
 #include "readings/reading_texts.h"
 #include "readings/values_panel.h"

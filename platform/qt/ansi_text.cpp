@@ -1,6 +1,6 @@
-// Windows-1252 is the code page of every text inside the system; Qt speaks Unicode.
+#include "platform/qt/qt_text.h"
+
 #include "platform/code_page.h"
-#include "platform/qt_peer.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/help_viewer.h"
+#include "platform/qt/help_viewer.h"
 
 #include "platform/qt_peer.h"
 #include "platform/window.h"
