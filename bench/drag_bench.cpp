@@ -27,7 +27,7 @@ void DragAcross(benchmark::State& state, int y) {
   auto window = std::make_unique<TWndw>(nullptr, " Vernalux");
   window->Create();
   QApplication::processEvents();
-  QWidget* client = window->GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(*window);
   const int left = window->LeftMargin, right = window->RightEnd;
   std::int64_t moves = 0;
   const auto start = std::chrono::steady_clock::now();

@@ -62,7 +62,7 @@ BENCHMARK(BM_WholeWindowRepaint)->Unit(benchmark::kMicrosecond);
 // Press and release at client y 80, alternately at x 300 and 700.
 void BM_CursorClick(benchmark::State& state) {
   auto window = ShownRuleWindow();
-  QWidget* client = window->GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(*window);
   int k = 0;
   for (auto _ : state) {
     const QPointF pos(++k % 2 ? 300 : 700, 80);

@@ -1,6 +1,9 @@
 #include "platform/application.h"
 
+#include "platform/qt/introspection.h"
 #include "platform/qt/look.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/virtual_keys.h"
 #include "platform/qt_peer.h"
 #include "platform/resource.h"
 
@@ -48,7 +51,7 @@ bool VirtualKey(const QKeyEvent* event, std::uint16_t& key, uint8& flags) {
 // such a window while it is open). Modal windows keep their keys.
 TFramePeer* FrameOfKeys(QWidget* window) {
   if (TFramePeer* frame = FramePeerOfWidget(window)) return frame;
-  if (!window->property("templateId").isValid() || window->isModal()) return nullptr;
+  if (!window->property(TemplateIdProperty).isValid() || window->isModal()) return nullptr;
   QWidget* owner = window->parentWidget();
   return owner ? FramePeerOfWidget(owner->window()) : nullptr;
 }
@@ -246,8 +249,8 @@ void OnEndingSignal(int signal) {
 void CloseMainWindow() {
   TApplication* app = TApplication::Current();
   TFrameWindow* main = app ? app->GetMainWindow() : nullptr;
-  if (main && main->GetPeer() && main->GetPeer()->Widget())
-    main->GetPeer()->Widget()->close();
+  if (QWidget* frame = main ? WidgetOf(*main) : nullptr)
+    frame->close();
   else
     QCoreApplication::exit(0);
 }
@@ -316,9 +319,10 @@ TFrameWindow* TApplication::SetMainWindow(TFrameWindow* window) {
 
 int TApplication::MessageBox(HWND owner, const char* text, const char* caption, uint) {
   TWindow* window = TWindow::FromHandle(owner);
-  QWidget* parent = window && window->GetPeer() ? window->GetPeer()->Widget()->window() : nullptr;
+  QWidget* widget = window ? WidgetOf(*window) : nullptr;
+  QWidget* parent = widget ? widget->window() : nullptr;
   QMessageBox box(parent);
-  box.setProperty("messageBox", true);
+  box.setProperty(MessageBoxProperty, true);
   box.setIcon(QMessageBox::NoIcon);
   box.setWindowTitle(FromAnsi(caption));
   box.setTextFormat(Qt::PlainText);

@@ -1,9 +1,11 @@
 #include "platform/application.h"
 #include "platform/dc.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/virtual_keys.h"
+#include "platform/qt/window_manager.h"
 #include "platform/qt_peer.h"
 #include "platform/resource.h"
 #include "platform/window.h"
-#include "platform/qt/window_manager.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -55,17 +57,6 @@ std::vector<TFramePeer*>& Frames() {
 }
 
 } // namespace
-
-void PlaceFrame(QWidget* window, QPoint topLeft) {
-  // The position is that of the outer frame, caption included, as the window manager draws
-  // it; the native window must exist for the window system to be told so. It is made with
-  // createWinId(), not winId(): winId() on a window that has an owner also turns every child of
-  // the owner into a native window of its own, and Qt's Wayland backing store presents the
-  // damage of such a child at the wrong place (ignoring the child's offset in its window).
-  window->move(topLeft); // also keeps a dialog from centring itself over its owner
-  window->createWinId();
-  if (QWindow* handle = window->windowHandle()) handle->setFramePosition(topLeft);
-}
 
 TClientWidget::TClientWidget(TFramePeer& peer, QWidget* parent) : QWidget(parent), Peer(peer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -171,10 +162,9 @@ bool TFrameWidget::eventFilter(QObject* object, QEvent* event) {
   return QWidget::eventFilter(object, event);
 }
 
-TFramePeer::TFramePeer(TFrameWindow& owner) : TWindowPeer(owner) {
+TFramePeer::TFramePeer(TFrameWindow& owner) : TWidgetPeer(owner) {
   QWidget* parentWidget = nullptr;
-  if (TWindow* parent = owner.GetParentO())
-    if (TWindowPeer* p = parent->GetPeer()) parentWidget = p->Widget();
+  if (TWidgetPeer* p = WidgetPeerOf(owner.GetParentO())) parentWidget = p->Widget();
   Frame = new TFrameWidget(*this, parentWidget);
   Frame->setWindowTitle(FromAnsi(owner.GetCaption().c_str()));
   Client = new TClientWidget(*this, Frame);
@@ -315,6 +305,10 @@ void TFramePeer::MoveFrame(QPoint topLeft) {
 
 void TFramePeer::SetText(const std::string& text) {
   Frame->setWindowTitle(FromAnsi(text.c_str()));
+}
+
+void TFramePeer::SetIcon(int iconResId) {
+  Frame->setWindowIcon(IconOf(iconResId));
 }
 
 void TFramePeer::Show() {
@@ -459,10 +453,6 @@ TFramePeer* FramePeerOfWidget(const QWidget* topLevel) {
   return nullptr;
 }
 
-TFramePeer* FramePeerOf(const TWindow* window) {
-  return window ? dynamic_cast<TFramePeer*>(window->GetPeer()) : nullptr;
-}
-
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow*, bool, TModule* module)
     : TWindow(parent, title, module) {
   Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
@@ -486,10 +476,14 @@ bool TFrameWindow::AssignMenu(int menuResId) {
 bool TFrameWindow::SetIconSm(TModule*, int iconResId) {
   if (!FindIconResource(iconResId)) return false;
   IconSmResId = iconResId;
-  if (TFramePeer* peer = FramePeerOf(this)) peer->Widget()->setWindowIcon(IconOf(iconResId));
+  if (TWindowPeer* peer = GetPeer()) peer->SetIcon(iconResId);
   return true;
 }
 
 std::unique_ptr<TWindowPeer> TFrameWindow::MakePeer() {
-  return std::make_unique<TFramePeer>(*this);
+  return MakeFramePeer(*this);
+}
+
+std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow& frame) {
+  return std::make_unique<TFramePeer>(frame);
 }

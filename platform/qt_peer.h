@@ -2,9 +2,9 @@
 // and tests/ include this header.
 #pragma once
 
-#include "platform/dialog_units.h"
-#include "platform/qt/qt_text.h"
-#include "platform/qt/virtual_keys.h"
+#include "platform/qt/frame_placement.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/widget_peer.h"
 #include "platform/surface.h"
 #include "platform/types.h"
 
@@ -24,48 +24,6 @@ class TDC;
 class TWindow;
 class TFrameWindow;
 class QMenuBar;
-
-// The classic outer frame of a main window: caption, menu bar and borders. The client area
-// keeps the size it has inside such a frame, whatever the window manager draws.
-constexpr int FrameBorder = 3;
-constexpr int FrameCaption = 18;
-constexpr int FrameMenuBar = 19;
-constexpr int FrameExtraHeight = FrameCaption + FrameMenuBar + 2 * FrameBorder; // 43
-constexpr int FrameExtraWidth = 2 * FrameBorder;                                // 6
-
-class TWindowPeer {
- public:
-  explicit TWindowPeer(TWindow& owner) : Owner(owner) {}
-  virtual ~TWindowPeer();
-
-  // The widget that stands for the whole window, and the one its children and drawing use.
-  virtual QWidget* Widget() const = 0;
-  virtual QWidget* ClientWidget() const { return Widget(); }
-
-  virtual TRect WindowRect() const;
-  virtual TRect ClientRect() const;
-  virtual void SetPos(int x, int y, int w, int h, uint flags);
-  virtual void Invalidate(const TRect& /*rect*/, bool /*erase*/) {}
-  virtual void Update() {}
-  virtual void SetText(const std::string& text);
-  virtual std::string Text() const;
-  virtual void Show();
-
-  // Gives a window a screen object made by someone else (a dialog binding its controls).
-  static void BindPeer(TWindow& window, std::unique_ptr<TWindowPeer> peer);
-
-  TWindow& Owner;
-};
-
-// A window's screen object that is just a widget made elsewhere (a dialog's control).
-class TWidgetPeer : public TWindowPeer {
- public:
-  TWidgetPeer(TWindow& owner, QWidget* widget) : TWindowPeer(owner), W(widget) {}
-  QWidget* Widget() const override { return W; }
-
- private:
-  QPointer<QWidget> W;
-};
 
 class TFramePeer;
 
@@ -105,7 +63,7 @@ class TFrameWidget : public QWidget {
 // A frame window: a top-level widget with a menu bar and a client area that shows the
 // surface. Invalidated rectangles gather in the update region; a paint draws the whole window
 // through a device context that accepts only pixels inside that region.
-class TFramePeer : public TWindowPeer {
+class TFramePeer : public TWidgetPeer {
  public:
   explicit TFramePeer(TFrameWindow& owner);
   ~TFramePeer() override;
@@ -119,6 +77,7 @@ class TFramePeer : public TWindowPeer {
   void Update() override;
   void SetText(const std::string& text) override;
   void Show() override;
+  void SetIcon(int iconResId) override;
 
   // Runs the window's paint over the whole update region, if it is not empty.
   void PaintPending();
@@ -174,10 +133,5 @@ class TFramePeer : public TWindowPeer {
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true); // for deferred calls
 };
 
-// Moves a top-level window so that its outer frame's top left lies at the screen point.
-void PlaceFrame(QWidget* window, QPoint topLeft);
-
-// The frame peer of a window, or null.
-TFramePeer* FramePeerOf(const TWindow* window);
 // The frame peer whose top-level widget this is, or null.
 TFramePeer* FramePeerOfWidget(const QWidget* topLevel);

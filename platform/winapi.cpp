@@ -1,6 +1,7 @@
 #include "platform/winapi.h"
 
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt_peer.h"
 #include "platform/window.h"
 

@@ -103,7 +103,6 @@ class TWindow {
   std::vector<TWindow*> Children;
   std::unique_ptr<TWindowPeer> Peer;
   int LoadedAccelTable = 0;
-  friend class TWindowPeer;
 };
 
 class TFrameWindow : public TWindow {

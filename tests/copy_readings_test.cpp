@@ -91,7 +91,7 @@ TEST(CopyReadingsTest, TheClipboardHoldsUtf8LinesAndOnlyCtrlCFillsIt) {
   w->InvalidateRect(TRect(0, 0, 1024, 768), true);
   w->UpdateWindow();
   QClipboard* clipboard = QGuiApplication::clipboard();
-  QWidget* client = w->GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(*w);
   auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, QString());
     QApplication::sendEvent(client, &event);

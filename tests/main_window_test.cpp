@@ -37,7 +37,7 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, ClosingAfterAMoveSavesTheFramesPosition) {
   auto w = MakeShownRuleWindow();
   CloseReferenceWindows();
-  QWidget* frame = w->GetPeer()->Widget();
+  QWidget* frame = WidgetOf(*w);
   frame->move(200, 120);
   QApplication::processEvents();
   frame->close();
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, ValuesAndCirclesFlipTheirFlagAndInvalidateTheLowerBand) {
 TEST_F(MainWindowTest, AcceleratorKeysBecomeCommands) {
   auto w = MakeShownRuleWindow();
   CloseReferenceWindows();
-  QWidget* client = w->GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(*w);
   const std::pair<Qt::Key, int> keys[] = {
       {Qt::Key_L, IDD_LEGEND}, {Qt::Key_M, IDD_TABLEM}, {Qt::Key_P, IDD_TABLEP}};
   for (const auto& [key, templateId] : keys) {
@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, AcceleratorKeysWorkInTheReferenceWindows) {
   QApplication::processEvents();
   QWidget* legend = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && top->property("templateId").toInt() == IDD_LEGEND) legend = top;
+    if (top->isVisible() && top->property(TemplateIdProperty).toInt() == IDD_LEGEND) legend = top;
   ASSERT_NE(legend, nullptr);
   QKeyEvent press(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier, QString());
   QApplication::sendEvent(legend, &press);
@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, TheWindowIsAsWideAsTheScreenAndHasNoMaximizeBox) {
   EXPECT_EQ(outer.top, 0);
   EXPECT_EQ(outer.Width(), 1024);
   EXPECT_EQ(outer.Height(), 341);
-  QWidget* frame = w->GetPeer()->Widget();
+  QWidget* frame = WidgetOf(*w);
   EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(frame->minimumSize(), frame->maximumSize()) << "not resizable";
 }

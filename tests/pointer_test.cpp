@@ -386,7 +386,7 @@ int OpenLegends() {
 
 // Input as the window system delivers it to the client area.
 void SendMouse(TWndw& w, QEvent::Type type, Qt::MouseButton button, int x, int y) {
-  QWidget* client = w.GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(w);
   const QPoint pos(x, y);
   const Qt::MouseButtons held =
       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
@@ -402,7 +402,7 @@ void Click(TWndw& w, Qt::MouseButton button, int x, int y) {
 
 // A move of the pointer with the left button held.
 void MoveHeld(TWndw& w, int x, int y) {
-  QWidget* client = w.GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(w);
   const QPoint pos(x, y);
   QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(client->mapToGlobal(pos)),
                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -410,7 +410,7 @@ void MoveHeld(TWndw& w, int x, int y) {
 }
 
 void PressKey(TWndw& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QWidget* client = w.GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(w);
   QKeyEvent press(QEvent::KeyPress, key, modifiers, QString());
   QApplication::sendEvent(client, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString());

@@ -47,7 +47,7 @@ TEST_F(SettingsTest, RecordHoldsOptionsViewFlagsAndPositionLittleEndian) {
 
 TEST_F(SettingsTest, AWindowPushedOffTheLeftEdgeIsStoredAtZero) {
   auto window = MakeShownRuleWindow();
-  window->GetPeer()->Widget()->move(-10, 40);
+  WidgetOf(*window)->move(-10, 40);
   QApplication::processEvents();
   window->SaveSettings();
   const Bytes bytes = ReadBytes("norix.cfg");

@@ -3,8 +3,9 @@
 
 #include "app/options.h"
 #include "app/wndw.h"
-#include "platform/dialog_peer.h"
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt_peer.h"
 #include "readings/reading_texts.h"
 #include "readings/values_panel.h"
@@ -20,14 +21,14 @@ namespace {
 
 bool MessageBoxOpen() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->property("messageBox").toBool()) return true;
+    if (w->isVisible() && w->property(MessageBoxProperty).toBool()) return true;
   return false;
 }
 
 // Whether a panel lies wholly inside the visible client area.
 bool PanelVisible(TDialog* panel, int clientHeight) {
-  if (!panel || !panel->GetPeer()) return false;
-  QWidget* w = panel->GetPeer()->Widget();
+  QWidget* w = panel ? WidgetOf(*panel) : nullptr;
+  if (!w) return false;
   return w->isVisible() && w->y() >= 0 && w->y() + w->height() <= clientHeight;
 }
 

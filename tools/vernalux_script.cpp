@@ -9,7 +9,8 @@
 // commas, side by side; the rows stand one under the other.
 #include "app/wndw.h"
 #include "platform/application.h"
-#include "platform/dialog_peer.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/virtual_keys.h"
 #include "platform/qt_peer.h"
 #include "platform/resource.h"
 #include "tools/report.h"
@@ -362,8 +363,9 @@ void ReportAtExit() {
 
 QWidget* ClientWidget(const TScriptEvent& event) {
   TWndw* window = MainWindow();
-  if (!window || !window->GetPeer()) Stop(event, "the main window is not open");
-  return window->GetPeer()->ClientWidget();
+  QWidget* client = window ? ClientWidgetOf(*window) : nullptr;
+  if (!client) Stop(event, "the main window is not open");
+  return client;
 }
 
 // While a modal window is open, input for any other window is blocked, as the window system
@@ -535,8 +537,9 @@ void Deliver(const TScriptEvent& event) {
     break;
   case TScriptEvent::Close: {
     TWndw* window = MainWindow();
-    if (!window || !window->GetPeer()) Stop(event, "the main window is not open");
-    window->GetPeer()->Widget()->close();
+    QWidget* frame = window ? WidgetOf(*window) : nullptr;
+    if (!frame) Stop(event, "the main window is not open");
+    frame->close();
     break;
   }
   case TScriptEvent::Move:

@@ -3,7 +3,7 @@
 // font engine from the face that reads best at that size.
 #include "platform/qt/font_engine.h"
 
-#include "platform/qt_peer.h"
+#include "platform/qt/qt_text.h"
 
 #include <QFont>
 #include <QFontMetrics>

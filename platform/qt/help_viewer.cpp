@@ -1,6 +1,7 @@
 #include "platform/qt/help_viewer.h"
 
-#include "platform/qt_peer.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/qt_text.h"
 #include "platform/window.h"
 
 #include <QAction>
@@ -284,9 +285,8 @@ std::vector<std::string> HelpSearchPath(const std::string& fileName) {
 }
 
 bool OpenHelpViewer(TWindow* owner, const std::string& fileName) {
-  QWidget* ownerWidget = owner && owner->GetPeer() && owner->GetPeer()->Widget()
-                             ? owner->GetPeer()->Widget()->window()
-                             : nullptr;
+  QWidget* ownerFrame = owner ? WidgetOf(*owner) : nullptr;
+  QWidget* ownerWidget = ownerFrame ? ownerFrame->window() : nullptr;
   if (!Viewer) {
     Viewer = new THelpViewer(ownerWidget);
     Viewer->PlaceBeside(ownerWidget);

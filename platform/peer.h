@@ -1,0 +1,70 @@
+// The screen objects of the platform's windows, as every toolkit provides them: the operations a
+// window asks of the window system, and the functions that make a toolkit's screen objects.
+// The platform's core uses nothing else of a toolkit; platform/qt/ implements all of it on
+// Qt 6 Widgets.
+#pragma once
+
+#include "platform/types.h"
+
+#include <memory>
+#include <string>
+
+class TDialog;
+class TFrameWindow;
+class TWindow;
+struct TDialogTemplate;
+
+// The classic outer frame of a main window: caption, menu bar and borders. The client area
+// keeps the size it has inside such a frame, whatever the window manager draws.
+constexpr int FrameBorder = 3;
+constexpr int FrameCaption = 18;
+constexpr int FrameMenuBar = 19;
+constexpr int FrameExtraHeight = FrameCaption + FrameMenuBar + 2 * FrameBorder; // 43
+constexpr int FrameExtraWidth = 2 * FrameBorder;                                // 6
+
+// A window's screen object. The first group is every window's; the others are asked only of
+// the kind of window they name, and do nothing elsewhere.
+class TWindowPeer {
+ public:
+  virtual ~TWindowPeer() = default;
+
+  // The outer rectangle in screen coordinates, and the client area's (0, 0, width, height).
+  virtual TRect WindowRect() const = 0;
+  virtual TRect ClientRect() const = 0;
+  // Moves and sizes the window (SWP_NOMOVE, SWP_NOSIZE leave out either).
+  virtual void SetPos(int x, int y, int w, int h, uint flags) = 0;
+  // The window's text (a caption, a control's text), in Windows-1252.
+  virtual void SetText(const std::string& text) = 0;
+  virtual std::string Text() const = 0;
+  virtual void Show() = 0;
+  // Gives the window the keyboard focus; false when it has nothing that takes it.
+  virtual bool SetFocus() = 0;
+  // Enables or disables input; returns whether the window was disabled before.
+  virtual bool Enable(bool enable) = 0;
+  virtual bool IsEnabled() const = 0;
+  virtual bool IsVisible() const = 0;
+  // The mark of a check box or radio button.
+  virtual void SetCheck(bool checked) = 0;
+  virtual bool IsChecked() const = 0;
+
+  // A dialog: the screen object of its control with the id, made from the template (null when
+  // the template has no such control); the modal run, which returns the value given to
+  // EndModal.
+  virtual std::unique_ptr<TWindowPeer> ControlPeer(TWindow& /*control*/, int /*id*/) {
+    return nullptr;
+  }
+  virtual int RunModal() { return -1; }
+  virtual void EndModal(int /*result*/) {}
+
+  // A frame: its update region and repaint (the frame's paint).
+  virtual void Invalidate(const TRect& /*rect*/, bool /*erase*/) {}
+  virtual void Update() {}
+  // A frame: its small icon, a resource id.
+  virtual void SetIcon(int /*iconResId*/) {}
+};
+
+// The screen objects the toolkit makes: a frame window's (a top-level window with its menu bar
+// and client area) and a dialog's, made from its template, modal or modeless.
+std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow& frame);
+std::unique_ptr<TWindowPeer> MakeDialogPeer(TDialog& dialog, const TDialogTemplate& dialogTemplate,
+                                            bool modal);
