@@ -441,10 +441,7 @@ TSurface TFramePeer::DrawFresh(const std::function<void(TDC&, TRect&)>& draw) co
 }
 
 void TFramePeer::Close() {
-  TApplication* app = TApplication::Current();
-  const bool isMain = app && app->GetMainWindow() == &Owner;
-  Owner.Destroy();
-  if (isMain) QCoreApplication::exit(0);
+  TApplication::CloseFrame(static_cast<TFrameWindow&>(Owner));
 }
 
 TFramePeer* FramePeerOfWidget(const QWidget* topLevel) {

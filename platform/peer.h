@@ -68,3 +68,18 @@ class TWindowPeer {
 std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow& frame);
 std::unique_ptr<TWindowPeer> MakeDialogPeer(TDialog& dialog, const TDialogTemplate& dialogTemplate,
                                             bool modal);
+
+// The message loop: runs until EndMessageLoop, and returns the status given there.
+int RunMessageLoop();
+void EndMessageLoop(int status);
+// A modal message box owned by the window (or none); returns the id of the button that closed
+// it. Lines of the text are separated by carriage returns.
+int ShowMessageBox(TWindow* owner, const char* text, const char* caption, uint type);
+// The help viewer: opens (or brings forward) the viewer on the named help file at its contents,
+// owned by the window; a file that cannot be found is reported by the viewer. Closes it.
+bool OpenHelpViewer(TWindow* owner, const std::string& fileName);
+void CloseHelpViewer();
+// The primary screen's size in pixels; (0, 0) without a screen.
+TPoint PrimaryScreenSize();
+// Puts the text, given in Windows-1252, on the clipboard as plain text; false without one.
+bool PutClipboardText(const char* text);

@@ -141,6 +141,17 @@ bool TWindow::LoadAcceleratorTable() {
   return true;
 }
 
+bool TWindow::TranslateAccelerator(std::uint16_t key, uint8 flags) {
+  const TAcceleratorTable* table = FindAcceleratorTable(LoadedAccelTable);
+  if (!table) return false;
+  for (const TAccelerator& entry : table->Entries) {
+    if (entry.Key != key || (entry.Flags | FVIRTKEY) != flags) continue;
+    Dispatch({WM_COMMAND, entry.Command, 0, {}});
+    return true;
+  }
+  return false;
+}
+
 bool TWindow::Dispatch(const TMessage& message) {
   TEventInfo info;
   info.Message = message;

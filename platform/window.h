@@ -5,6 +5,7 @@
 #include "platform/response_table.h"
 #include "platform/types.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,9 @@ class TWindow {
   // Loads the accelerator table named by Attr.AccelTable; its keys become commands.
   bool LoadAcceleratorTable();
   int GetAcceleratorTable() const { return LoadedAccelTable; }
+  // Sends the command of the loaded accelerator table's entry for the virtual key with its
+  // FVIRTKEY, FSHIFT, FCONTROL and FALT flags; false when the table has none.
+  bool TranslateAccelerator(std::uint16_t key, uint8 flags);
 
   // Routes a message through the event tables; false when no table lists it.
   bool Dispatch(const TMessage& message);

@@ -10,6 +10,7 @@
 #include "app/wndw.h"
 #include "platform/application.h"
 #include "platform/qt/introspection.h"
+#include "platform/qt/startup.h"
 #include "platform/qt/virtual_keys.h"
 #include "platform/qt_peer.h"
 #include "platform/resource.h"
