@@ -2,12 +2,13 @@
 // client area as the window system delivers it: each move repaints its bands and presents them.
 // Reported per move, and as the share of one frame at 60 Hz that a move takes.
 #include "app/wndw.h"
-#include "platform/qt_peer.h"
+#include "platform/qt/introspection.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWidget>
 
 #include <chrono>
 #include <memory>

@@ -3,12 +3,13 @@
 // event's delivery to the end of the paint and its present.
 #include "app/options.h"
 #include "app/wndw.h"
-#include "platform/qt_peer.h"
+#include "platform/qt/introspection.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWidget>
 
 #include <cstdio>
 #include <memory>
@@ -21,8 +22,8 @@ std::unique_ptr<TWndw> ShownRuleWindow() {
   std::remove("norix.cfg");
   auto window = std::make_unique<TWndw>(nullptr, " Vernalux");
   window->Create();
-  TFramePeer* frame = FramePeerOf(window.get());
-  for (int i = 0; i < 1000 && frame->PaintCount() == 0; ++i) QApplication::processEvents();
+  TPaintCycle* cycle = window->GetPaintCycle();
+  for (int i = 0; i < 1000 && cycle->PaintCount() == 0; ++i) QApplication::processEvents();
   QApplication::processEvents();
   return window;
 }

@@ -1,7 +1,8 @@
 // The screen objects of the platform's windows, as every toolkit provides them: the operations a
-// window asks of the window system, and the functions that make a toolkit's screen objects.
-// The platform's core uses nothing else of a toolkit; platform/qt/ implements all of it on
-// Qt 6 Widgets.
+// window asks of the window system, the functions that make a toolkit's screen objects, and the
+// window system's few plain services. The platform's core uses nothing else of a toolkit
+// besides the font engine's RealizeFont (platform/font_face.h); platform/qt/ implements all of
+// it on Qt 6 Widgets.
 #pragma once
 
 #include "platform/types.h"
@@ -11,6 +12,8 @@
 
 class TDialog;
 class TFrameWindow;
+class TPaintCycle;
+class TRegion;
 class TWindow;
 struct TDialogTemplate;
 
@@ -56,16 +59,21 @@ class TWindowPeer {
   virtual int RunModal() { return -1; }
   virtual void EndModal(int /*result*/) {}
 
-  // A frame: its update region and repaint (the frame's paint).
-  virtual void Invalidate(const TRect& /*rect*/, bool /*erase*/) {}
-  virtual void Update() {}
+  // A frame: the toolkit's side of its paint cycle (platform/paint_cycle.h). PostPaint has the
+  // cycle's PaintPending run when the event loop comes to it (once, however often it is
+  // asked before); Present puts the region of the surface on the screen; DeviceRatio is the
+  // device pixel ratio of the screen the client area is on.
+  virtual void PostPaint() {}
+  virtual void Present(const TRegion& /*region*/) {}
+  virtual double DeviceRatio() const { return 1.0; }
   // A frame: its small icon, a resource id.
   virtual void SetIcon(int /*iconResId*/) {}
 };
 
 // The screen objects the toolkit makes: a frame window's (a top-level window with its menu bar
-// and client area) and a dialog's, made from its template, modal or modeless.
-std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow& frame);
+// and a client area that shows the cycle's surface, attached to the cycle) and a dialog's,
+// made from its template, modal or modeless.
+std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow& frame, TPaintCycle& cycle);
 std::unique_ptr<TWindowPeer> MakeDialogPeer(TDialog& dialog, const TDialogTemplate& dialogTemplate,
                                             bool modal);
 

@@ -102,11 +102,13 @@ bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, uint flags) {
 }
 
 void TWindow::InvalidateRect(const TRect& rect, bool erase) {
-  if (Peer) Peer->Invalidate(rect, erase);
+  if (!Peer) return;
+  if (TPaintCycle* cycle = GetPaintCycle()) cycle->Invalidate(rect, erase);
 }
 
 void TWindow::UpdateWindow() {
-  if (Peer) Peer->Update();
+  if (!Peer) return;
+  if (TPaintCycle* cycle = GetPaintCycle()) cycle->PaintPending();
 }
 
 HWND TWindow::SetFocus() {

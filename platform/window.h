@@ -2,6 +2,7 @@
 // the resources.
 #pragma once
 
+#include "platform/paint_cycle.h"
 #include "platform/response_table.h"
 #include "platform/types.h"
 
@@ -91,6 +92,8 @@ class TWindow {
 
   // The screen object, for the platform's own use.
   TWindowPeer* GetPeer() const { return Peer.get(); }
+  // The paint cycle of a window that has one (a frame), or null.
+  virtual TPaintCycle* GetPaintCycle() { return nullptr; }
 
  protected:
   // Makes the screen object of this kind of window; called by Create.
@@ -123,6 +126,7 @@ class TFrameWindow : public TWindow {
   // The icon resource becomes the frame's small icon.
   bool SetIconSm(TModule* module, int iconResId);
   int GetIconSmResId() const { return IconSmResId; }
+  TPaintCycle* GetPaintCycle() override { return &Cycle; }
 
  protected:
   std::unique_ptr<TWindowPeer> MakePeer() override;
@@ -130,4 +134,5 @@ class TFrameWindow : public TWindow {
  private:
   int MenuResId = 0;
   int IconSmResId = 0;
+  TPaintCycle Cycle{[this](TDC& dc, bool erase, TRect& rect) { Paint(dc, erase, rect); }};
 };

@@ -1,5 +1,5 @@
 // Ctrl+C: the readings the panel shows, as lines of text on the clipboard.
-#include "platform/qt_peer.h"
+#include "platform/qt/introspection.h"
 #include "support/files.h"
 #include "support/test_window.h"
 
@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <sstream>
 #include <string>

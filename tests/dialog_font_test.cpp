@@ -3,7 +3,6 @@
 #include "platform/dialog_units.h"
 #include "platform/qt/look.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt_peer.h"
 #include "platform/resource.h"
 #include "resources/resource_ids.h"
 

@@ -5,13 +5,14 @@
 #include "support/settings_directory.h"
 #include "support/test_window.h"
 
-#include "platform/qt_peer.h"
+#include "platform/qt/introspection.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 #include <cstring>
 #include <sys/inotify.h>

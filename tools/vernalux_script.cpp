@@ -9,10 +9,10 @@
 // commas, side by side; the rows stand one under the other.
 #include "app/wndw.h"
 #include "platform/application.h"
+#include "platform/qt/frame_peer.h"
 #include "platform/qt/introspection.h"
 #include "platform/qt/startup.h"
 #include "platform/qt/virtual_keys.h"
-#include "platform/qt_peer.h"
 #include "platform/resource.h"
 #include "tools/report.h"
 #include "tools/script.h"

@@ -1,8 +1,8 @@
 #include "platform/qt/introspection.h"
 
+#include "platform/qt/frame_peer.h"
 #include "platform/qt/widget_peer.h"
 #include "platform/window.h"
-#include "platform/qt_peer.h"
 
 #include <QApplication>
 #include <QVariant>

@@ -1,7 +1,6 @@
 // The help viewer as people expect of one, on an 800 x 600 screen: its size, Back, Forward
 // and Contents after following links, Escape and Ctrl+W, finding text, and F1.
 #include "platform/qt/help_viewer.h"
-#include "platform/qt_peer.h"
 #include "support/test_window.h"
 #include "tools/introspection.h"
 
