@@ -4,11 +4,11 @@
 #include "app/options.h"
 #include "app/wndw.h"
 #include "platform/qt/introspection.h"
+#include "tools/mouse.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdio>
@@ -66,13 +66,7 @@ void BM_CursorClick(benchmark::State& state) {
   QWidget* client = ClientWidgetOf(*window);
   int k = 0;
   for (auto _ : state) {
-    const QPointF pos(++k % 2 ? 300 : 700, 80);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent event(type, pos, client->mapToGlobal(pos), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                        Qt::NoModifier);
-      QApplication::sendEvent(client, &event);
-    }
+    Click(client, Qt::LeftButton, QPoint(++k % 2 ? 300 : 700, 80));
     Settle(state);
   }
 }

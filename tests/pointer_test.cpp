@@ -6,6 +6,7 @@
 #include "support/files.h"
 #include "support/test_window.h"
 #include "tools/introspection.h"
+#include "tools/mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -387,27 +387,16 @@ int OpenLegends() {
 
 // Input as the window system delivers it to the client area.
 void SendMouse(TWndw& w, QEvent::Type type, Qt::MouseButton button, int x, int y) {
-  QWidget* client = ClientWidgetOf(w);
-  const QPoint pos(x, y);
-  const Qt::MouseButtons held =
-      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, QPointF(pos), QPointF(client->mapToGlobal(pos)), button, held,
-                    Qt::NoModifier);
-  QApplication::sendEvent(client, &event);
+  SendMouse(ClientWidgetOf(w), type, button, QPoint(x, y));
 }
 
 void Click(TWndw& w, Qt::MouseButton button, int x, int y) {
-  SendMouse(w, QEvent::MouseButtonPress, button, x, y);
-  SendMouse(w, QEvent::MouseButtonRelease, button, x, y);
+  Click(ClientWidgetOf(w), button, QPoint(x, y));
 }
 
 // A move of the pointer with the left button held.
 void MoveHeld(TWndw& w, int x, int y) {
-  QWidget* client = ClientWidgetOf(w);
-  const QPoint pos(x, y);
-  QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(client->mapToGlobal(pos)),
-                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(client, &event);
+  SendMouse(ClientWidgetOf(w), QEvent::MouseMove, Qt::LeftButton, QPoint(x, y));
 }
 
 void PressKey(TWndw& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
