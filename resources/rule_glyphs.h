@@ -1,0 +1,20 @@
+// The glyph cells of the rule's text baked by the desktop font engine (tools/bake_glyphs.cpp):
+// for each font of the rule (normal weight, upright, the default face) and device pixel
+// ratio, every character the labels table and the scale names use.
+#pragma once
+
+#include "platform/types.h"
+
+struct TBakedGlyph {
+  int Height;       // the font's cell height, in logical pixels
+  int Width;        // its average character width
+  int Ratio;        // the device pixel ratio the mask is drawn for
+  uint8 Byte;       // the character, Windows-1252
+  int Advance;      // logical pixels the pen moves
+  int MaskWidth;    // device pixels
+  int MaskHeight;   // device pixels
+  const char* Mask; // coverage, two hex digits a pixel, row after row
+};
+
+extern const TBakedGlyph RuleGlyphs[];
+extern const int RuleGlyphCount;

@@ -1,0 +1,101 @@
+// Bakes the glyph cells of the rule's text with the desktop font engine into a source file:
+// every character of the labels table and the scale names, in every font the rule draws with,
+// at the device pixel ratios a browser build draws at. A build without Qt's font engine (the
+// web build) draws the rule's text from that table and so shows the desktop's very pixels.
+//   vernalux-bake-glyphs FILE   writes the table to FILE (resources/rule_glyphs.cpp)
+#include "platform/font_face.h"
+#include "platform/qt/startup.h"
+#include "platform/types.h"
+#include "resources/rule_glyphs.h"
+#include "rule/labels.h"
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The fonts of the rule: the label fonts (4 pixels wide, 10 and 12 high) and the scale names'.
+struct TRuleFont {
+  int Height;
+  int Width;
+};
+constexpr TRuleFont RuleFonts[] = {{10, 4}, {12, 4}, {12, 6}};
+constexpr int Ratios[] = {1, 2};
+
+// Every character of every text of the labels table (the names included), blanks aside.
+std::set<uint8> LabelCharacters() {
+  TLabels labels{};
+  labels.Fill();
+  const char* first = reinterpret_cast<const char*>(&labels);
+  std::set<uint8> characters;
+  for (std::size_t i = 0; i < sizeof labels; ++i)
+    if (first[i] && first[i] != ' ') characters.insert(uint8(first[i]));
+  return characters;
+}
+
+std::string Hex(const TGlyph& glyph) {
+  static const char Digits[] = "0123456789abcdef";
+  std::string rows;
+  for (int y = 0; y < glyph.Height; ++y) {
+    rows += "\n     \"";
+    for (int x = 0; x < glyph.Width; ++x) {
+      const uint8 a = glyph.Mask[std::size_t(y * glyph.Width + x)];
+      rows += Digits[a >> 4];
+      rows += Digits[a & 15];
+    }
+    rows += '"';
+  }
+  return rows;
+}
+
+std::string Table() {
+  std::ostringstream out;
+  out << "// The rule's glyph cells as the desktop font engine draws them, made by\n"
+         "// tools/bake_glyphs.cpp (vernalux-bake-glyphs): do not edit. Each mask is hex\n"
+         "// coverage, two digits a pixel, row after row.\n"
+         "#include \"resources/rule_glyphs.h\"\n\n"
+         "const TBakedGlyph RuleGlyphs[] = {\n";
+  int count = 0;
+  for (const TRuleFont& font : RuleFonts)
+    for (int ratio : Ratios) {
+      const auto face = RealizeFont(font.Height, font.Width, FW_NORMAL, false, nullptr, ratio);
+      for (uint8 c : LabelCharacters()) {
+        const TGlyph& glyph = face->Glyph(c);
+        char head[96];
+        std::snprintf(head, sizeof head, "    {%d, %d, %d, 0x%02X, %d, %d, %d,", font.Height,
+                      font.Width, ratio, unsigned(c), glyph.Advance, glyph.Width, glyph.Height);
+        out << head << Hex(glyph) << "},\n";
+        ++count;
+      }
+    }
+  out << "};\n\nconst int RuleGlyphCount = " << count << ";\n";
+  return out.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: vernalux-bake-glyphs FILE\n");
+    return 2;
+  }
+  TPlatformOptions options;
+  options.PlatformName = "offscreen";
+  options.ScreenWidth = 1024;
+  options.ScreenHeight = 768;
+  int qtArgc = 1;
+  if (!StartPlatform(qtArgc, argv, options)) return 2;
+  const std::string table = Table();
+  std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+  file << table;
+  file.close();
+  StopPlatform();
+  if (!file) {
+    std::fprintf(stderr, "vernalux-bake-glyphs: cannot write %s\n", argv[1]);
+    return 2;
+  }
+  return 0;
+}
