@@ -1,0 +1,194 @@
+// The screen objects of dialogs in the page, built from their templates in dialog units: a
+// child dialog (the values panel) as HTML elements over the client area, a modeless popup (a
+// reference window) as a movable window of the page at its place relative to the client
+// area, a modal one as a <dialog> shown modally, whose run waits inside the call.
+#include "platform/dialog.h"
+#include "platform/dialog_units.h"
+#include "platform/resource.h"
+#include "platform/web/web_page.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace {
+
+EM_JS(void, vx_dialog_create,
+      (int handle, int kind, const char* caption, int x, int y, int w, int h),
+      { Vernalux.dialogCreate(handle, kind, UTF8ToString(caption), x, y, w, h); });
+EM_JS(void, vx_control_create,
+      (int dialog, int id, int kind, const char* text, int x, int y, int w, int h, int right,
+       int sunken),
+      { Vernalux.controlCreate(dialog, id, kind, UTF8ToString(text), x, y, w, h, right, sunken); });
+EM_JS(void, vx_control_set_text, (int dialog, int id, const char* text),
+      { Vernalux.controlSetText(dialog, id, UTF8ToString(text)); });
+EM_JS(char*, vx_control_text, (int dialog, int id), {
+  const text = Vernalux.controlText(dialog, id);
+  const size = lengthBytesUTF8(text) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(text, copy, size);
+  return copy;
+});
+EM_JS(int, vx_control_state, (int dialog, int id, int what, int value),
+      { return Vernalux.controlState(dialog, id, what, value); });
+EM_JS(void, vx_window_show, (int handle), { Vernalux.windowShow(handle); });
+EM_JS(void, vx_window_destroy, (int handle), { Vernalux.windowDestroy(handle); });
+EM_JS(void, vx_window_rect, (int handle, int* out), {
+  const r = Vernalux.windowRect(handle);
+  for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = r[i];
+});
+
+// The kinds of page/page.js's controlCreate.
+int PageKind(TControlKind kind) {
+  switch (kind) {
+  case TControlKind::Static:
+    return 0;
+  case TControlKind::EtchedFrame:
+    return 1;
+  case TControlKind::GroupBox:
+    return 2;
+  case TControlKind::RadioButton:
+  case TControlKind::AutoRadioButton:
+    return 3;
+  case TControlKind::CheckBox:
+  case TControlKind::AutoCheckBox:
+    return 4;
+  case TControlKind::PushButton:
+    return 5;
+  case TControlKind::DefPushButton:
+    return 6;
+  }
+  return 0;
+}
+
+enum TControlState { SetChecked = 0, Checked = 1, SetEnabled = 2, Enabled = 3, Focus = 4 };
+
+class TWebControlPeer : public TWindowPeer {
+ public:
+  TWebControlPeer(int dialog, int id, TRect rect) : Dialog(dialog), Id(id), Rect(rect) {}
+
+  TRect WindowRect() const override { return Rect; }
+  TRect ClientRect() const override { return TRect(0, 0, Rect.Width(), Rect.Height()); }
+  void SetPos(int, int, int, int, uint) override {}
+  void SetText(const std::string& text) override {
+    vx_control_set_text(Dialog, Id, PageText(text).c_str());
+  }
+  std::string Text() const override {
+    char* text = vx_control_text(Dialog, Id);
+    const std::string ansi = AnsiOfPageText(text ? text : "");
+    free(text);
+    return ansi;
+  }
+  void Show() override {}
+  bool SetFocus() override { return vx_control_state(Dialog, Id, Focus, 0) != 0; }
+  bool Enable(bool enable) override {
+    return vx_control_state(Dialog, Id, SetEnabled, enable) != 0;
+  }
+  bool IsEnabled() const override { return vx_control_state(Dialog, Id, Enabled, 0) != 0; }
+  bool IsVisible() const override { return true; }
+  void SetCheck(bool checked) override { vx_control_state(Dialog, Id, SetChecked, checked); }
+  bool IsChecked() const override { return vx_control_state(Dialog, Id, Checked, 0) != 0; }
+
+ private:
+  int Dialog;
+  int Id;
+  TRect Rect;
+};
+
+class TWebDialogPeer : public TWindowPeer, public TPageObject {
+ public:
+  TWebDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal)
+      : Owner(owner), Template(dialogTemplate) {
+    const bool child = (Template.Style & WS_CHILD) && !modal;
+    const int kind = modal ? 2 : child ? 0 : 1;
+    const std::string caption = PageText(Template.Caption ? Template.Caption : "");
+    X = DialogUnitsToPixelsX(Template.X);
+    Y = DialogUnitsToPixelsY(Template.Y);
+    W = DialogUnitsToPixelsX(Template.Width);
+    H = DialogUnitsToPixelsY(Template.Height);
+    vx_dialog_create(Handle(), kind, caption.c_str(), X, Y, W, H);
+    for (const TDialogItem& item : Template.Items) {
+      const std::string text = PageText(item.Text ? item.Text : "");
+      vx_control_create(Handle(), item.Id, PageKind(item.Kind), text.c_str(),
+                        DialogUnitsToPixelsX(item.X), DialogUnitsToPixelsY(item.Y),
+                        DialogUnitsToPixelsX(item.Width), DialogUnitsToPixelsY(item.Height),
+                        (item.Style & SS_RIGHT) != 0, (item.Style & WS_EX_STATICEDGE) != 0);
+    }
+  }
+  ~TWebDialogPeer() override { vx_window_destroy(Handle()); }
+
+  TRect WindowRect() const override {
+    int r[4] = {};
+    vx_window_rect(Handle(), r);
+    return TRect(r[0], r[1], r[2], r[3]);
+  }
+  TRect ClientRect() const override { return TRect(0, 0, W, H); }
+  void SetPos(int x, int y, int, int, uint flags) override {
+    if (flags & SWP_NOMOVE) return;
+    X = x;
+    Y = y;
+  }
+  void SetText(const std::string& text) override { Caption = text; }
+  std::string Text() const override {
+    return Caption.empty() && Template.Caption ? Template.Caption : Caption;
+  }
+  void Show() override {
+    Visible = true;
+    vx_window_show(Handle());
+  }
+  bool SetFocus() override { return true; }
+  bool Enable(bool enable) override {
+    const bool was = !Enabled;
+    Enabled = enable;
+    return was;
+  }
+  bool IsEnabled() const override { return Enabled; }
+  bool IsVisible() const override { return Visible; }
+  void SetCheck(bool) override {}
+  bool IsChecked() const override { return false; }
+
+  std::unique_ptr<TWindowPeer> ControlPeer(TWindow&, int id) override {
+    for (const TDialogItem& item : Template.Items)
+      if (item.Id == id) {
+        const int x = DialogUnitsToPixelsX(item.X), y = DialogUnitsToPixelsY(item.Y);
+        return std::make_unique<TWebControlPeer>(Handle(), id,
+                                                 TRect(x, y, x + DialogUnitsToPixelsX(item.Width),
+                                                       y + DialogUnitsToPixelsY(item.Height)));
+      }
+    return nullptr;
+  }
+  int RunModal() override {
+    Show();
+    Running = true;
+    while (Running && !MessageLoopEnded()) ProcessPageMessage();
+    return Result;
+  }
+  void EndModal(int result) override {
+    Result = result;
+    Running = false;
+  }
+
+  void Receive(const TPageMessage& m) override {
+    if (m.Kind == TPageMessage::Control)
+      Owner.Command(m.Args[0]);
+    else if (m.Kind == TPageMessage::Close)
+      Owner.Command(IDCANCEL);
+  }
+
+ private:
+  TDialog& Owner;
+  const TDialogTemplate& Template;
+  std::string Caption;
+  int X = 0, Y = 0, W = 0, H = 0;
+  bool Visible = false;
+  bool Enabled = true;
+  bool Running = false;
+  int Result = -1;
+};
+
+} // namespace
+
+std::unique_ptr<TWindowPeer> MakeDialogPeer(TDialog& dialog, const TDialogTemplate& dialogTemplate,
+                                            bool modal) {
+  return std::make_unique<TWebDialogPeer>(dialog, dialogTemplate, modal);
+}

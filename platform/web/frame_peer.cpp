@@ -1,0 +1,187 @@
+// The screen object of a frame window in the page: the canvas shows the paint cycle's surface
+// 1:1 in device pixels, the menu bar above it is HTML built from the menu resource, and the
+// canvas's mouse and keys become the messages the window's event table routes.
+#include "platform/application.h"
+#include "platform/paint_cycle.h"
+#include "platform/resource.h"
+#include "platform/web/web_page.h"
+#include "platform/window.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+EM_JS(void, vx_frame_create, (int handle), { Vernalux.frameCreate(handle); });
+EM_JS(void, vx_menu_add, (int handle, int kind, const char* text, int command),
+      { Vernalux.menuAdd(handle, kind, UTF8ToString(text), command); });
+EM_JS(void, vx_accelerator_add, (int handle, int flags, int key),
+      { Vernalux.acceleratorAdd(handle, flags, key); });
+EM_JS(void, vx_frame_size, (int handle, int width, int height, double ratio),
+      { Vernalux.frameSize(handle, width, height, ratio); });
+EM_JS(void, vx_frame_present, (int handle, const unsigned char* rgba, int x, int y, int w, int h), {
+  Vernalux.framePresent(handle, new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), x,
+                        y, w, h);
+});
+EM_JS(void, vx_post, (int kind, int handle), { Vernalux.postLater([ kind, handle ]); });
+EM_JS(void, vx_focus_canvas, (), { document.getElementById("client").focus(); });
+EM_JS(double, vx_device_ratio, (), { return window.devicePixelRatio || 1; });
+
+class TWebFramePeer : public TWindowPeer, public TPageObject {
+ public:
+  TWebFramePeer(TFrameWindow& owner, TPaintCycle& cycle) : Owner(owner), Cycle(cycle) {
+    vx_frame_create(Handle());
+    BuildMenu(owner.GetMenuResId());
+    if (const TAcceleratorTable* table = FindAcceleratorTable(owner.Attr.AccelTable))
+      for (const TAccelerator& a : table->Entries) vx_accelerator_add(Handle(), a.Flags, a.Key);
+    const TWindow::TWindowAttr& a = owner.Attr;
+    Cycle.Attach(*this, std::max(a.W, 1), std::max(a.H - FrameExtraHeight, 1), DeviceRatio());
+    SetPos(a.X, a.Y, a.W, a.H, 0);
+  }
+  ~TWebFramePeer() override { Cycle.Detach(); }
+
+  TRect WindowRect() const override { return TRect(X, Y, X + OuterW, Y + OuterH); }
+  TRect ClientRect() const override { return TRect(0, 0, OuterW, ClientHeight()); }
+  void SetPos(int x, int y, int w, int h, uint flags) override {
+    if (!(flags & SWP_NOSIZE)) {
+      OuterW = std::max(w, 0);
+      OuterH = std::max(h, 0);
+      Cycle.Resize(std::max(OuterW, 1), ClientHeight());
+      vx_frame_size(Handle(), OuterW, ClientHeight(), Cycle.GetSurface().Ratio());
+    }
+    if (!(flags & SWP_NOMOVE)) {
+      X = x;
+      Y = y;
+    }
+  }
+  void SetText(const std::string& text) override {
+    Title = text;
+    const std::string page = PageText(text);
+    EM_ASM({ document.title = UTF8ToString($0).trim(); }, page.c_str());
+  }
+  std::string Text() const override { return Title; }
+  void Show() override {
+    Visible = true;
+    SetText(Owner.GetCaption());
+    PostPaint();
+  }
+  bool SetFocus() override {
+    vx_focus_canvas();
+    return true;
+  }
+  bool Enable(bool enable) override {
+    const bool was = !Enabled;
+    Enabled = enable;
+    return was;
+  }
+  bool IsEnabled() const override { return Enabled; }
+  bool IsVisible() const override { return Visible; }
+  void SetCheck(bool) override {}
+  bool IsChecked() const override { return false; }
+
+  void PostPaint() override {
+    // Like a paint message: runs when the queue reaches it, unless UpdateWindow comes first.
+    if (PaintPosted) return;
+    PaintPosted = true;
+    vx_post(TPageMessage::Paint, Handle());
+  }
+  void Present(const TRegion& region) override {
+    const TSurface& surface = Cycle.GetSurface();
+    for (const TRect& r : region.GetRects()) {
+      const TRect d = surface.ToDevice(r);
+      const int w = d.Width(), h = d.Height();
+      if (w <= 0 || h <= 0) continue;
+      Scratch.resize(std::size_t(w) * std::size_t(h) * 4);
+      unsigned char* out = Scratch.data();
+      for (int y = d.top; y < d.bottom; ++y) {
+        const uint32* row = surface.Row(y) + d.left;
+        for (int x = 0; x < w; ++x, out += 4) {
+          const uint32 p = row[x];
+          out[0] = (p >> 16) & 0xFF;
+          out[1] = (p >> 8) & 0xFF;
+          out[2] = p & 0xFF;
+          out[3] = 0xFF;
+        }
+      }
+      vx_frame_present(Handle(), Scratch.data(), d.left, d.top, w, h);
+    }
+  }
+  double DeviceRatio() const override {
+    // Whole ratios keep every line an exact block of device pixels; the glyphs are baked for
+    // ratios 1 and 2.
+    return vx_device_ratio() >= 1.5 ? 2.0 : 1.0;
+  }
+
+  void Receive(const TPageMessage& m) override {
+    switch (m.Kind) {
+    case TPageMessage::Paint:
+      PaintPosted = false;
+      Cycle.PaintPending();
+      break;
+    case TPageMessage::Mouse: {
+      TMessage message{uint(m.Args[0]), 0, uint(m.Args[1]), {m.Args[2], m.Args[3]}};
+      if (Enabled) Owner.Dispatch(message);
+      break;
+    }
+    case TPageMessage::Command:
+      if (Enabled) Owner.Dispatch({WM_COMMAND, uint(m.Args[0]), 0, {}});
+      break;
+    case TPageMessage::Key: {
+      if (!Enabled) break;
+      const std::uint16_t key = std::uint16_t(m.Args[0]);
+      const uint8 flags = uint8(m.Args[1]);
+      if (Owner.TranslateAccelerator(key, flags)) break;
+      if (flags & FALT) break;
+      TMessage message{WM_KEYDOWN, 0, 0, {}};
+      if (flags & FSHIFT) message.Modifiers |= MK_SHIFT;
+      if (flags & FCONTROL) message.Modifiers |= MK_CONTROL;
+      message.Key = key;
+      Owner.Dispatch(message);
+      break;
+    }
+    case TPageMessage::Close:
+      TApplication::CloseFrame(Owner);
+      break;
+    default:
+      break;
+    }
+  }
+
+ private:
+  int ClientHeight() const { return std::max(OuterH - FrameExtraHeight, 0); }
+
+  void BuildMenu(int menuResId) {
+    const TMenuResource* menu = FindMenuResource(menuResId);
+    if (!menu) return;
+    for (const TMenuItem& item : menu->Items) {
+      const std::string text = PageText(item.Text ? item.Text : "");
+      if (item.Popup.empty()) {
+        vx_menu_add(Handle(), 0, text.c_str(), int(item.Command));
+        continue;
+      }
+      vx_menu_add(Handle(), 1, text.c_str(), 0);
+      for (const TMenuItem& sub : item.Popup) {
+        const std::string subText = PageText(sub.Text ? sub.Text : "");
+        vx_menu_add(Handle(), sub.Text ? 2 : 3, subText.c_str(), int(sub.Command));
+      }
+    }
+  }
+
+  TFrameWindow& Owner;
+  TPaintCycle& Cycle;
+  std::string Title;
+  int X = 0, Y = 0, OuterW = 0, OuterH = 0;
+  bool Visible = false;
+  bool Enabled = true;
+  bool PaintPosted = false;
+  std::vector<unsigned char> Scratch;
+};
+
+} // namespace
+
+std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow& frame, TPaintCycle& cycle) {
+  return std::make_unique<TWebFramePeer>(frame, cycle);
+}

@@ -1,0 +1,44 @@
+// The page that shows the program: its queue of input messages, which the message loop takes
+// one at a time (waiting inside the call, through Asyncify, while the queue is empty), and the
+// screen objects that receive them, found by handle.
+#pragma once
+
+#include "platform/peer.h"
+
+#include <string>
+
+// One message of the page's queue (platform/web/page.js names the kinds).
+struct TPageMessage {
+  enum TKind { Paint = 1, Mouse = 2, Command = 3, Control = 4, Key = 5, Close = 6, BoxClosed = 7 };
+  int Kind = 0;
+  int Handle = 0; // the screen object it is for
+  int Args[4] = {};
+};
+
+// A screen object of the page: it has a handle the page's elements name it by, and receives
+// the messages sent to it.
+class TPageObject {
+ public:
+  TPageObject();
+  virtual ~TPageObject();
+  TPageObject(const TPageObject&) = delete;
+  TPageObject& operator=(const TPageObject&) = delete;
+
+  int Handle() const { return Id; }
+  virtual void Receive(const TPageMessage& message) = 0;
+
+ private:
+  int Id;
+};
+
+// Takes the next message of the page's queue, waiting for one, and hands it to its object.
+void ProcessPageMessage();
+// Whether EndMessageLoop has been called: every loop, modal ones too, returns.
+bool MessageLoopEnded();
+
+// A Windows-1252 text as UTF-8, for the page.
+std::string PageText(const std::string& ansi);
+std::string AnsiOfPageText(const std::string& utf8);
+
+// The size of the browser window's inner area when the page was loaded.
+TPoint PageScreenSize();

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Vernalux in the browser: installs Debian's Emscripten (and Node, if the machine has none),
+# builds the page with CMake through emcmake into build-web/, and serves it on
+# http://127.0.0.1:8080/ with Python's http.server until interrupted.
+#   scripts/web.sh            build and serve
+#   scripts/web.sh --build    build only
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(emscripten cmake ninja-build python3)
+command -v node >/dev/null || packages+=(nodejs)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi
+
+# Debian's Emscripten runs its tools with the node on PATH and finds their modules where
+# Debian installs them; its libraries come prebuilt: nothing is fetched at build time.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web -j "${VERNALUX_JOBS:-8}"
+
+# The help book's pictures, where a desktop build has rendered them.
+if [ -d build/pictures ]; then
+  mkdir -p build-web/help/pictures
+  cp build/pictures/*.png build-web/help/pictures/ 2>/dev/null || true
+fi
+
+[ "${1:-}" = "--build" ] && exit 0
+echo "Vernalux: http://127.0.0.1:8080/"
+cd build-web
+exec python3 -m http.server 8080 --bind 127.0.0.1
