@@ -13,6 +13,7 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, vx_dialog_create,
       (int handle, int kind, const char* caption, int x, int y, int w, int h),
       { Vernalux.dialogCreate(handle, kind, UTF8ToString(caption), x, y, w, h); });
@@ -37,6 +38,7 @@ EM_JS(void, vx_window_rect, (int handle, int* out), {
   const r = Vernalux.windowRect(handle);
   for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = r[i];
 });
+// clang-format on
 
 // The kinds of page/page.js's controlCreate.
 int PageKind(TControlKind kind) {

@@ -15,13 +15,14 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, vx_frame_create, (int handle), { Vernalux.frameCreate(handle); });
 EM_JS(void, vx_menu_add, (int handle, int kind, const char* text, int command),
       { Vernalux.menuAdd(handle, kind, UTF8ToString(text), command); });
 EM_JS(void, vx_accelerator_add, (int handle, int flags, int key),
       { Vernalux.acceleratorAdd(handle, flags, key); });
-EM_JS(void, vx_frame_size, (int handle, int width, int height, double ratio),
-      { Vernalux.frameSize(handle, width, height, ratio); });
+EM_JS(int, vx_frame_size, (int handle, int width, int height, double ratio),
+      { return Vernalux.frameSize(handle, width, height, ratio); });
 EM_JS(void, vx_frame_present, (int handle, const unsigned char* rgba, int x, int y, int w, int h), {
   Vernalux.framePresent(handle, new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), x,
                         y, w, h);
@@ -29,6 +30,7 @@ EM_JS(void, vx_frame_present, (int handle, const unsigned char* rgba, int x, int
 EM_JS(void, vx_post, (int kind, int handle), { Vernalux.postLater([ kind, handle ]); });
 EM_JS(void, vx_focus_canvas, (), { document.getElementById("client").focus(); });
 EM_JS(double, vx_device_ratio, (), { return window.devicePixelRatio || 1; });
+// clang-format on
 
 class TWebFramePeer : public TWindowPeer, public TPageObject {
  public:
@@ -50,7 +52,9 @@ class TWebFramePeer : public TWindowPeer, public TPageObject {
       OuterW = std::max(w, 0);
       OuterH = std::max(h, 0);
       Cycle.Resize(std::max(OuterW, 1), ClientHeight());
-      vx_frame_size(Handle(), OuterW, ClientHeight(), Cycle.GetSurface().Ratio());
+      // A canvas given a new size is cleared: it shows the surface again.
+      if (vx_frame_size(Handle(), OuterW, ClientHeight(), Cycle.GetSurface().Ratio()))
+        Present(TRegion(TRect(0, 0, OuterW, ClientHeight())));
     }
     if (!(flags & SWP_NOMOVE)) {
       X = x;

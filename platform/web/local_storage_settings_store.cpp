@@ -11,6 +11,7 @@
 namespace {
 
 // The record's bytes, or -1 when there is none: written into `out` up to `capacity`.
+// clang-format off
 EM_JS(int, vx_storage_read, (const char* name, unsigned char* out, int capacity), {
   let text;
   try {
@@ -18,7 +19,7 @@ EM_JS(int, vx_storage_read, (const char* name, unsigned char* out, int capacity)
   } catch (e) {
     return -1;
   }
-  if (text == = null) return -1;
+  if (text === null) return -1;
   let bytes;
   try {
     bytes = atob(text);
@@ -28,7 +29,9 @@ EM_JS(int, vx_storage_read, (const char* name, unsigned char* out, int capacity)
   for (let i = 0; i < bytes.length && i < capacity; ++i) HEAPU8[out + i] = bytes.charCodeAt(i);
   return bytes.length;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, vx_storage_write, (const char* name, const unsigned char* bytes, int count), {
   let text = "";
   for (let i = 0; i < count; ++i) text += String.fromCharCode(HEAPU8[bytes + i]);
@@ -37,6 +40,7 @@ EM_JS(void, vx_storage_write, (const char* name, const unsigned char* bytes, int
   } catch (e) {
   }
 });
+// clang-format on
 
 class TLocalStorageStore : public TSettingsStore {
  public:

@@ -215,10 +215,16 @@ var Vernalux = (function () {
   function frameSize(handle, width, height, ratio) {
     const canvas = windows.get(handle);
     const w = Math.round(width * ratio), h = Math.round(height * ratio);
-    if (canvas.width !== w) canvas.width = w;
-    if (canvas.height !== h) canvas.height = h;
     canvas.style.width = width + "px";
     canvas.style.height = height + "px";
+    // The client area cuts off the child windows that lie below it, as a window does.
+    const area = document.getElementById("clientarea");
+    area.style.width = width + "px";
+    area.style.height = height + "px";
+    if (canvas.width === w && canvas.height === h) return 0;
+    canvas.width = w;
+    canvas.height = h;
+    return 1; // cleared
   }
 
   // Puts RGBA pixels (a copy the page keeps) on the canvas at device pixel (x, y).

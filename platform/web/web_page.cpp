@@ -18,10 +18,12 @@ bool Ended = false;
 int EndStatus = 0;
 
 // Waits for the next message of the page and copies it: kind, handle and up to four numbers.
+// clang-format off
 EM_ASYNC_JS(void, vx_next_message, (int* out), {
   const message = await Vernalux.nextMessage();
   for (let i = 0; i < 6; ++i) HEAP32[(out >> 2) + i] = message[i] | 0;
 });
+// clang-format on
 
 } // namespace
 

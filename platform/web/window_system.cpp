@@ -8,12 +8,14 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, vx_message_box, (int handle, const char* caption, const char* text),
       { Vernalux.messageBox(handle, UTF8ToString(caption), UTF8ToString(text)); });
 EM_JS(void, vx_window_destroy_box, (int handle), { Vernalux.windowDestroy(handle); });
 EM_JS(int, vx_open_help, (const char* name), { return Vernalux.openHelp(UTF8ToString(name)); });
 EM_JS(void, vx_clipboard, (const char* text), {
-  if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(() = > {});
+  if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
+  // clang-format on
 });
 
 // A message box: runs until its OK button or Escape closes it.

@@ -1,0 +1,260 @@
+// The page in headless Chromium against the desktop driver: at a viewport W x 768 and device
+// pixel ratio 1, after every step of a session (clicks on the stock and the strip band, a
+// double and a right click, Values and Circles, 4 DP in Preferences) the canvas's first W - 6
+// columns are the driver's picture of the same script at --screen Wx768, pixel for pixel,
+// outside the values panel; the other columns are the rule's background; and the panel's
+// fields show the driver's reading texts. Then the settings: a reload applies the record the
+// page stored when it was hidden, and a damaged record is ignored.
+//   node page_test.mjs SITE_DIR DRIVER CHROMIUM WIDTH...
+import { execFileSync, spawn } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const [site, driver, chromium, ...widthArgs] = process.argv.slice(2);
+const widths = widthArgs.map(Number);
+const work = mkdtempSync(join(tmpdir(), "vernalux-page-"));
+let failures = 0;
+
+function fail(what) {
+  console.log("FAIL " + what);
+  ++failures;
+}
+
+async function freePort() {
+  return new Promise((resolve) => {
+    const server = createServer();
+    server.listen(0, "127.0.0.1", () => {
+      const port = server.address().port;
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// What the driver shows after the script: its picture (PNG, base64) and its readings.
+function driverAfter(width, script) {
+  const file = join(work, "script.vxs");
+  writeFileSync(file, script.join("\n") + "\n");
+  const png = join(work, "driver.png");
+  const report = execFileSync(driver, ["--screen", width + "x768", "--png", png, file], {
+    cwd: work, encoding: "utf8" });
+  const readings = {};
+  for (const line of report.split("\n")) {
+    if (line.startsWith("StripOffset\t")) break;
+    const tab = line.indexOf("\t");
+    if (tab > 0) readings[line.slice(0, tab)] = line.slice(tab + 1);
+  }
+  return { png: readFileSync(png).toString("base64"), readings };
+}
+
+async function settle(page) {
+  await page.waitForFunction(() => window.Vernalux && Vernalux.idle(), { timeout: 20000 });
+  // The canvas has been drawn by the frame the browser shows next.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+}
+
+// The page's canvas against the driver's picture, in the page: the count of differing pixels
+// in the first W - 6 columns outside the panel, of right-hand columns that are not the rule's
+// background, and the sizes.
+function comparePage(png, width) {
+  return (async (png, width) => {
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
+      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const sctx = scratch.getContext("2d");
+    sctx.drawImage(bitmap, 0, 0);
+    const want = sctx.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const canvas = document.getElementById("client");
+    const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const origin = canvas.getBoundingClientRect();
+    // The panels' rectangles in canvas pixels (a panel below the client is cut off by it).
+    const panels = [...document.querySelectorAll(".panel:not([hidden])")].map((p) => {
+      const r = p.getBoundingClientRect();
+      return { left: r.left - origin.left, top: r.top - origin.top, right: r.right - origin.left,
+        bottom: r.bottom - origin.top };
+    });
+    const inPanel = (x, y) =>
+      panels.some((p) => x >= p.left && x < p.right && y >= p.top && y < p.bottom);
+    const out = { canvas: [canvas.width, canvas.height], picture: [bitmap.width, bitmap.height],
+      differing: 0, first: null, notBackground: 0 };
+    const h = Math.min(canvas.height, bitmap.height);
+    for (let y = 0; y < h; ++y) {
+      for (let x = 0; x < width - 6; ++x) {
+        if (inPanel(x, y)) continue;
+        const g = 4 * (y * canvas.width + x), w = 4 * (y * bitmap.width + x);
+        if (got[g] !== want[w] || got[g + 1] !== want[w + 1] || got[g + 2] !== want[w + 2]) {
+          if (!out.first) out.first = [x, y, [got[g], got[g + 1], got[g + 2]],
+            [want[w], want[w + 1], want[w + 2]]];
+          ++out.differing;
+        }
+      }
+      // The columns past the driver's client: the rule's background, as beside them; in the
+      // strip's band (rows 44 to 121) the strip may reach them.
+      if (y >= 44 && y <= 121) continue;
+      const b = 4 * (y * bitmap.width + width - 7);
+      for (let x = width - 6; x < canvas.width; ++x) {
+        if (inPanel(x, y)) continue;
+        const g = 4 * (y * canvas.width + x);
+        if (got[g] !== want[b] || got[g + 1] !== want[b + 1] || got[g + 2] !== want[b + 2])
+          ++out.notBackground;
+      }
+    }
+    return out;
+  })(png, width);
+}
+
+// The panel's fields, each under the text of the label before it.
+function panelTexts() {
+  const texts = {};
+  const client = document.getElementById("client").getBoundingClientRect();
+  for (const field of document.querySelectorAll(".panel:not([hidden]) .text.sunken")) {
+    if (field.getBoundingClientRect().top >= client.bottom) continue; // cut off by the client
+    const label = field.previousElementSibling;
+    if (label) texts[label.textContent] = field.textContent;
+  }
+  return texts;
+}
+
+async function clickCanvas(page, x, y, options) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById("client").getBoundingClientRect();
+    return [b.left, b.top];
+  });
+  await page.mouse.click(r[0] + x, r[1] + y, options);
+}
+
+async function clickMenu(page, text) {
+  await page.evaluate((text) => {
+    for (const item of document.querySelectorAll("#menubar button"))
+      if (item.textContent === text) return item.click();
+    throw new Error("no menu item " + text);
+  }, text);
+}
+
+async function clickDialog(page, id) {
+  await page.waitForSelector("dialog[open]");
+  await page.evaluate((id) => {
+    const c = document.querySelector('dialog[open] [data-id="' + id + '"]');
+    (c.querySelector("input") || c).click();
+  }, id);
+}
+
+async function check(page, width, name, script) {
+  const want = driverAfter(width, script);
+  const got = await page.evaluate(comparePage, want.png, width);
+  const what = "W=" + width + " " + name;
+  if (got.canvas[1] !== got.picture[1] || got.canvas[0] !== width || got.picture[0] !== width - 6)
+    fail(what + ": canvas " + got.canvas + ", driver's picture " + got.picture);
+  if (got.differing) fail(what + ": " + got.differing + " pixels differ, first " +
+    JSON.stringify(got.first));
+  if (got.notBackground) fail(what + ": " + got.notBackground + " right-hand pixels not background");
+  const texts = await page.evaluate(panelTexts);
+  const labels = Object.keys(texts);
+  for (const label of labels)
+    if (texts[label] !== want.readings[label])
+      fail(what + ": " + label + " shows '" + texts[label] + "', the driver '" +
+        want.readings[label] + "'");
+  console.log((got.differing || got.notBackground ? "     " : "ok   ") + what + ": " +
+    got.differing + " differing pixels, " + labels.length + " fields");
+}
+
+async function session(browser, url, width) {
+  const page = await browser.newPage();
+  page.on("pageerror", (e) => fail("W=" + width + ": page error " + e.message));
+  await page.setViewport({ width, height: 768, deviceScaleFactor: 1 });
+  await page.goto(url);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await settle(page);
+  // The first paint's Legend is a window of the page above the canvas: closed, so that the
+  // clicks reach the rule wherever they are (the driver's picture has no popups).
+  await page.click(".window .close");
+  await settle(page);
+  const script = [];
+  const x = (f) => Math.round(20 + f * (width - 40));
+  const steps = [
+    ["start", null, null],
+    ["left click on the stock", "left " + x(0.3) + " 150", (p) => clickCanvas(p, x(0.3), 150)],
+    ["left click on the strip", "left " + x(0.55) + " 90", (p) => clickCanvas(p, x(0.55), 90)],
+    ["double click on the stock", "double " + x(0.7) + " 20",
+      (p) => clickCanvas(p, x(0.7), 20, { count: 2 })],
+    ["right click on the strip", "right " + x(0.2) + " 90",
+      (p) => clickCanvas(p, x(0.2), 90, { button: "right" })],
+    ["Values", "menu Values", (p) => clickMenu(p, "Values")],
+    ["Values again", "menu Values", (p) => clickMenu(p, "Values")],
+    ["Circles", "menu Circles", (p) => clickMenu(p, "Circles")],
+    ["4 DP in Preferences", ["menu Preferences", "dialog 115", "dialog 1"], async (p) => {
+      await clickMenu(p, "Preferences");
+      await clickDialog(p, 115);
+      await settle(p);
+      await clickDialog(p, 1);
+    }],
+  ];
+  for (const [name, lines, act] of steps) {
+    if (act) await act(page);
+    if (lines) script.push(...[].concat(lines));
+    await settle(page);
+    await check(page, width, name, script);
+  }
+
+  // Hidden and loaded again: the stored record is applied (the panel stays small, 4 DP).
+  await page.reload();
+  await settle(page);
+  await check(page, width, "reloaded", ["menu Circles", "menu Preferences", "dialog 115",
+    "dialog 1"]);
+  await page.close();
+  // A stored record is applied at start-up, a damaged one ignored. The damaged: not base64; a byte short;
+  // a flag that is neither 0 nor 1; two decimals of the same group.
+  // The good record: the default options, the values shown, the angle scales not.
+  const good = [0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0];
+  const record = (change) => {
+    const bytes = good.slice();
+    change(bytes);
+    return btoa(String.fromCharCode(...bytes));
+  };
+  const damaged = [["(the good one, applied)", record(() => {}), ["menu Circles"]],
+    ["not base64", "AAEC!!"], ["22 bytes", record((b) => b.pop())],
+    ["a flag of 2", record((b) => (b[13] = 2))], ["two flags of a group", record((b) => (b[0] = 1))]];
+  for (const [name, value, shows] of damaged) {
+    const fresh = await browser.newPage();
+    fresh.on("pageerror", (e) => fail("W=" + width + ": page error " + e.message));
+    await fresh.setViewport({ width, height: 768, deviceScaleFactor: 1 });
+    await fresh.evaluateOnNewDocument((value) => {
+      if (!sessionStorage.getItem("stored")) localStorage.setItem("norix.cfg", value);
+      sessionStorage.setItem("stored", "1");
+    }, value);
+    await fresh.goto(url);
+    await settle(fresh);
+    await check(fresh, width, "stored record " + name, shows || []);
+    await fresh.close();
+  }
+}
+
+const port = await freePort();
+const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1"],
+  { cwd: site, stdio: "ignore" });
+try {
+  const url = "http://127.0.0.1:" + port + "/index.html";
+  for (let i = 0; i < 50; ++i) {
+    try {
+      await fetch(url);
+      break;
+    } catch {
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--force-color-profile=srgb"] });
+  try {
+    for (const width of widths) await session(browser, url, width);
+  } finally {
+    await browser.close();
+  }
+} finally {
+  server.kill();
+}
+console.log(failures ? "page: " + failures + " failures" : "page: all passed");
+process.exit(failures ? 1 : 0);
