@@ -3,10 +3,12 @@
 # test (unit, widget, end-to-end and the checks of the installed tree), and runs them again
 # built with the sanitizers, with the settings fuzz target; then the readings tests in
 # WebAssembly under Node, and their digits against the desktop's (that step installs
-# Emscripten and Node itself).
+# Emscripten and Node itself); then the page in headless Chromium against the desktop driver
+# (that step installs chromium and puppeteer-core itself).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
 ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
 scripts/test_sanitized.sh
 scripts/web-digits.sh
+scripts/web-page-test.sh
