@@ -379,10 +379,19 @@ void TFramePeer::ResumeAfterPlacementWait() {
 }
 
 void TFramePeer::WindowSystemPlaced() {
-  if (PlacementWait)
-    QTimer::singleShot(0, Client, [this, alive = std::weak_ptr<bool>(Alive)] {
-      if (!alive.expired()) ResumeAfterPlacementWait();
-    });
+  QTimer::singleShot(0, Client, [this, alive = std::weak_ptr<bool>(Alive)] {
+    if (alive.expired()) return;
+    if (PlacementWait) {
+      ResumeAfterPlacementWait();
+      return;
+    }
+    // A frame decorated after the first paint (a window manager that answered late, or one
+    // started or replaced while the program runs): the client is fitted to the frame it has
+    // now, and what that changes is painted.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+        std::max(OuterW - FrameWidth(), 1) != Surface.LogicalWidth())
+      FitClient();
+  });
 }
 
 void TFramePeer::Update() {
@@ -423,14 +432,22 @@ void TFramePeer::PaintPending() {
     if (Surface.Height() == rows || Pending.IsEmpty()) break;
   }
   Painting = false;
-  // Present what the paints left in the region at once.
-  if (Client->isVisible()) Client->repaint(ToQRegion(painted));
+  // Present what the paints left in the region at once; from within the client's own paint
+  // event, which presents its part now, the rest by the next one.
+  if (!Client->isVisible()) return;
+  if (InClientPaint)
+    Client->update(ToQRegion(painted));
+  else
+    Client->repaint(ToQRegion(painted));
 }
 
 void TFramePeer::Expose(const QRegion& region) {
   if (!Painting) MatchDeviceRatio();
-  if (!Painting && !Pending.IsEmpty() && !ToQRegion(Pending).intersected(region).isEmpty())
+  if (!Painting && !Pending.IsEmpty() && !ToQRegion(Pending).intersected(region).isEmpty()) {
+    InClientPaint = true;
     PaintPending();
+    InClientPaint = false;
+  }
 }
 
 TSurface TFramePeer::PaintFresh() {

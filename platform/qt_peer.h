@@ -129,9 +129,9 @@ class TFramePeer : public TWindowPeer {
   // Runs the window's paint over the whole update region, if it is not empty.
   void PaintPending();
   // Called when the window system has shown or moved the frame: a paint that waits for the
-  // frame to be placed looks again.
+  // frame to be placed looks again, and a client whose frame has changed is fitted to it.
   void WindowSystemPlaced();
-  // Called when the window system asks the client area to show a region.
+  // Called from the client's paint event when the window system asks it to show a region.
   void Expose(const QRegion& region);
   // Paints the whole client afresh into a separate surface (what a full repaint would show).
   TSurface PaintFresh();
@@ -170,6 +170,7 @@ class TFramePeer : public TWindowPeer {
   bool PendingErase = false;
   bool PaintPosted = false;
   bool Painting = false;
+  bool InClientPaint = false; // the client widget's paint event is running
   int OuterW = 0;
   int OuterH = 0;
   int Paints = 0;
