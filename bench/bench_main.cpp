@@ -1,7 +1,7 @@
 // Runs the benchmarks on Qt's offscreen platform once for each screen width, the screen as
 // wide as the surfaces measured, in a temporary directory (the main window writes its settings
 // file to the current one); then sets each benchmark's times at the widths side by side.
-#include "platform/application.h"
+#include "platform/qt/startup.h"
 
 #include <benchmark/benchmark.h>
 

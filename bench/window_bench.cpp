@@ -3,12 +3,13 @@
 // event's delivery to the end of the paint and its present.
 #include "app/options.h"
 #include "app/wndw.h"
-#include "platform/qt_peer.h"
+#include "platform/qt/introspection.h"
+#include "tools/mouse.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMouseEvent>
+#include <QWidget>
 
 #include <cstdio>
 #include <memory>
@@ -21,8 +22,8 @@ std::unique_ptr<TWndw> ShownRuleWindow() {
   std::remove("norix.cfg");
   auto window = std::make_unique<TWndw>(nullptr, " Vernalux");
   window->Create();
-  TFramePeer* frame = FramePeerOf(window.get());
-  for (int i = 0; i < 1000 && frame->PaintCount() == 0; ++i) QApplication::processEvents();
+  TPaintCycle* cycle = window->GetPaintCycle();
+  for (int i = 0; i < 1000 && cycle->PaintCount() == 0; ++i) QApplication::processEvents();
   QApplication::processEvents();
   return window;
 }
@@ -62,16 +63,10 @@ BENCHMARK(BM_WholeWindowRepaint)->Unit(benchmark::kMicrosecond);
 // Press and release at client y 80, alternately at x 300 and 700.
 void BM_CursorClick(benchmark::State& state) {
   auto window = ShownRuleWindow();
-  QWidget* client = window->GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(*window);
   int k = 0;
   for (auto _ : state) {
-    const QPointF pos(++k % 2 ? 300 : 700, 80);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent event(type, pos, client->mapToGlobal(pos), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                        Qt::NoModifier);
-      QApplication::sendEvent(client, &event);
-    }
+    Click(client, Qt::LeftButton, QPoint(++k % 2 ? 300 : 700, 80));
     Settle(state);
   }
 }

@@ -1,284 +1,12 @@
 #include "platform/application.h"
 
-#include "platform/look.h"
-#include "platform/qt_peer.h"
-#include "platform/resource.h"
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QKeyEvent>
-#include <QLibraryInfo>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QSessionManager>
-#include <QSocketNotifier>
-#include <QTimer>
-
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <string>
-#include <unistd.h>
-#include <vector>
+#include "platform/peer.h"
 
 namespace {
 
 TApplication* CurrentApplication = nullptr;
-// Made once and never destroyed before the process ends, so that the runtime's exit can end
-// the program from inside the message loop.
-QApplication* QtApplication = nullptr;
-
-// The virtual key and shift flags of a key press, as the accelerator tables name them.
-bool VirtualKey(const QKeyEvent* event, std::uint16_t& key, uint8& flags) {
-  if (!VirtualKeyOf(*event, key)) return false;
-  flags = FVIRTKEY;
-  if (event->modifiers() & Qt::ShiftModifier) flags |= FSHIFT;
-  if (event->modifiers() & Qt::ControlModifier) flags |= FCONTROL;
-  if (event->modifiers() & Qt::AltModifier) flags |= FALT;
-  return true;
-}
-
-// The frame whose accelerators a key press in this top-level window is for: the frame itself,
-// or the owner of a modeless window that the frame owns (a compositor may keep the keyboard in
-// such a window while it is open). Modal windows keep their keys.
-TFramePeer* FrameOfKeys(QWidget* window) {
-  if (TFramePeer* frame = FramePeerOfWidget(window)) return frame;
-  if (!window->property("templateId").isValid() || window->isModal()) return nullptr;
-  QWidget* owner = window->parentWidget();
-  return owner ? FramePeerOfWidget(owner->window()) : nullptr;
-}
-
-// Translates the keys of a frame's accelerator table into commands, for key presses that
-// reach the frame, any window inside it or a modeless window it owns.
-class TAcceleratorFilter : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* widget = qobject_cast<QWidget*>(object);
-    TFramePeer* peer = widget ? FrameOfKeys(widget->window()) : nullptr;
-    if (!peer) return false;
-    TWindow& frame = peer->Owner;
-    const TAcceleratorTable* table = FindAcceleratorTable(frame.GetAcceleratorTable());
-    std::uint16_t key = 0;
-    uint8 flags = 0;
-    if (!table || !VirtualKey(static_cast<QKeyEvent*>(event), key, flags)) return false;
-    for (const TAccelerator& entry : table->Entries) {
-      if (entry.Key != key || (entry.Flags | FVIRTKEY) != flags) continue;
-      frame.Dispatch({WM_COMMAND, entry.Command, 0, {}});
-      return true;
-    }
-    return false;
-  }
-};
-
-// The offscreen screen's configuration file while the window system starts; it is removed as
-// soon as the window system has read it, and on a fatal error before that.
-std::string ScreenConfigPath;
-
-void RemoveScreenConfig() {
-  if (ScreenConfigPath.empty()) return;
-  unlink(ScreenConfigPath.c_str());
-  ScreenConfigPath.clear();
-}
-
-// While the window system is being opened on the program's own choice of platform, Qt's notes
-// are held back: if no display can be opened, one line says so instead of Qt's own advice.
-bool OpeningDisplay = false;
-std::vector<std::string> HeldMessages;
-
-const char NoDisplayMessage[] =
-    "vernalux: cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY is usable)\n";
-
-[[noreturn]] void NoDisplay() {
-  std::fputs(NoDisplayMessage, stderr);
-  std::fflush(stderr);
-  std::_Exit(1);
-}
-
-// Qt's own notes that say nothing to the user of this program are dropped.
-void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg) RemoveScreenConfig(); // the process is about to abort
-  static const char* const Noise[] = {"XDG_RUNTIME_DIR not set", "propagateSizeHints",
-                                      "does not support raise()"};
-  for (const char* noise : Noise)
-    if (message.contains(QLatin1String(noise))) return;
-  const std::string line = qFormatLogMessage(type, context, message).toStdString() + "\n";
-  if (OpeningDisplay) {
-    if (type == QtFatalMsg) NoDisplay();
-    HeldMessages.push_back(line);
-    return;
-  }
-  std::fputs(line.c_str(), stderr);
-}
-
-bool Set(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-// Whether Qt's X11 platform plugin is installed where Qt looks for plugins.
-bool HasXcbPlugin() {
-  QStringList dirs{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
-  if (const char* extra = std::getenv("QT_PLUGIN_PATH"))
-    dirs += QString::fromLocal8Bit(extra).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-  for (const QString& dir : dirs)
-    if (QFileInfo(QDir(dir).filePath(QStringLiteral("platforms/libqxcb.so"))).isFile()) return true;
-  return false;
-}
-
-// The platforms to try, in order, when the user has chosen none: X11 wherever it is offered
-// (XWayland included), for only there do windows stand where the program puts them; else
-// native Wayland. Empty when there is no display at all.
-std::string ChoosePlatforms() {
-  const bool x11 = Set("DISPLAY") && HasXcbPlugin();
-  const bool wayland = Set("WAYLAND_DISPLAY");
-  if (x11 && wayland) return "xcb;wayland";
-  if (x11) return "xcb";
-  if (wayland) return "wayland";
-  return std::string();
-}
-
-std::string OffscreenConfig(int width, int height, double ratio) {
-  char dpr[32];
-  std::snprintf(dpr, sizeof dpr, "%.6g", ratio);
-  return "{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
-         "\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
-         std::to_string(width) + ", \"height\": " + std::to_string(height) +
-         ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": " + dpr + "}]}";
-}
-
-// Writes the offscreen screen's configuration to a new file in $TMPDIR (or /tmp) and sets
-// ScreenConfigPath; false with the reason when it cannot be written whole.
-bool WriteScreenConfig(int width, int height, double ratio, std::string& error) {
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string directory = tmp && *tmp ? tmp : "/tmp";
-  std::string path = directory + "/vernalux-screen-XXXXXX";
-  const int fd = mkstemp(path.data());
-  if (fd < 0) {
-    error = "cannot create the offscreen screen's configuration file in " + directory + ": " +
-            std::strerror(errno);
-    return false;
-  }
-  ScreenConfigPath = path;
-  const std::string config = OffscreenConfig(width, height, ratio);
-  std::size_t done = 0;
-  int failure = 0;
-  while (done < config.size()) {
-    const ssize_t n = write(fd, config.data() + done, config.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failure = n < 0 ? errno : ENOSPC;
-      break;
-    }
-    done += std::size_t(n);
-  }
-  if (close(fd) != 0 && !failure) failure = errno;
-  if (!failure) return true;
-  error = "cannot write the offscreen screen's configuration file " + path + ": " +
-          std::strerror(failure);
-  RemoveScreenConfig();
-  return false;
-}
 
 } // namespace
-
-bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options, std::string* error) {
-  if (QtApplication) return true;
-  if (options.PlatformName && std::strcmp(options.PlatformName, "offscreen") == 0 &&
-      options.ScreenWidth > 0 && options.ScreenHeight > 0) {
-    std::string why;
-    if (!WriteScreenConfig(options.ScreenWidth, options.ScreenHeight, options.DevicePixelRatio,
-                           why)) {
-      if (error) *error = why;
-      return false;
-    }
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ScreenConfigPath).c_str(), 1);
-  } else if (options.PlatformName) {
-    setenv("QT_QPA_PLATFORM", options.PlatformName, 1);
-  } else if (!Set("QT_QPA_PLATFORM")) {
-    const std::string platforms = ChoosePlatforms();
-    if (platforms.empty()) NoDisplay();
-    setenv("QT_QPA_PLATFORM", platforms.c_str(), 1);
-    OpeningDisplay = true;
-  }
-  qInstallMessageHandler(FilterMessages);
-  // A window given a native window of its own (as windows placed by their frame are) leaves
-  // the other widgets of its owner alien: a native client area would be activated, with a
-  // round trip to the X server, by every click on it.
-  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-  QtApplication = new QApplication(argc, argv);
-  RemoveScreenConfig(); // the window system has read it
-  if (OpeningDisplay) {
-    OpeningDisplay = false;
-    for (const std::string& line : HeldMessages) std::fputs(line.c_str(), stderr);
-    HeldMessages.clear();
-  }
-  QApplication::setQuitOnLastWindowClosed(false);
-  // The application id names the desktop entry: it is the Wayland app id and the X11 window
-  // class, so that docks and menus show the entry's icon and name for the windows.
-  QGuiApplication::setApplicationName(QStringLiteral(VERNALUX_APP_ID));
-  QGuiApplication::setDesktopFileName(QStringLiteral(VERNALUX_APP_ID));
-  ApplyApplicationLook();
-  QtApplication->installEventFilter(new TAcceleratorFilter(QtApplication));
-  return true;
-}
-
-namespace {
-
-int SignalPipe[2] = {-1, -1};
-
-void OnEndingSignal(int signal) {
-  const unsigned char byte = static_cast<unsigned char>(signal);
-  const int saved = errno;
-  [[maybe_unused]] const ssize_t written = write(SignalPipe[1], &byte, 1);
-  errno = saved;
-}
-
-// Closes the main window as its close control does, from the event loop.
-void CloseMainWindow() {
-  TApplication* app = TApplication::Current();
-  TFrameWindow* main = app ? app->GetMainWindow() : nullptr;
-  if (main && main->GetPeer() && main->GetPeer()->Widget())
-    main->GetPeer()->Widget()->close();
-  else
-    QCoreApplication::exit(0);
-}
-
-} // namespace
-
-void CloseMainWindowAtSessionEnd() {
-  if (SignalPipe[0] >= 0 || !QtApplication) return;
-  if (pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  // The handler only writes a byte; the event loop reads it and closes the window.
-  auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QtApplication);
-  QObject::connect(notifier, &QSocketNotifier::activated, QtApplication, [] {
-    unsigned char byte = 0;
-    while (read(SignalPipe[0], &byte, 1) == 1) {
-    }
-    CloseMainWindow();
-  });
-  struct sigaction action {};
-  action.sa_handler = OnEndingSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
-  // A session manager that ends the session asks the program to save its data first.
-  QObject::connect(QtApplication, &QGuiApplication::commitDataRequest, QtApplication,
-                   [](QSessionManager&) { QTimer::singleShot(0, QtApplication, CloseMainWindow); });
-}
-
-void StopPlatform() {
-  delete QtApplication;
-  QtApplication = nullptr;
-}
 
 TApplication::TApplication(const char* name, TModule*, void*) : TModule(name) {
   CurrentApplication = this;
@@ -305,7 +33,7 @@ bool TApplication::InitInstance() {
 
 int TApplication::Run() {
   if (!InitInstance()) return 1;
-  return QApplication::exec();
+  return RunMessageLoop();
 }
 
 TFrameWindow* TApplication::SetMainWindow(TFrameWindow* window) {
@@ -314,18 +42,13 @@ TFrameWindow* TApplication::SetMainWindow(TFrameWindow* window) {
   return old;
 }
 
-int TApplication::MessageBox(HWND owner, const char* text, const char* caption, uint) {
-  TWindow* window = TWindow::FromHandle(owner);
-  QWidget* parent = window && window->GetPeer() ? window->GetPeer()->Widget()->window() : nullptr;
-  QMessageBox box(parent);
-  box.setProperty("messageBox", true);
-  box.setIcon(QMessageBox::NoIcon);
-  box.setWindowTitle(FromAnsi(caption));
-  box.setTextFormat(Qt::PlainText);
-  // Lines are separated by carriage returns.
-  box.setText(FromAnsi(text).replace(QChar('\r'), QChar('\n')));
-  QAbstractButton* ok = box.addButton(QMessageBox::Ok);
-  ok->setProperty("controlId", IDOK);
-  box.exec();
-  return IDOK;
+int TApplication::MessageBox(HWND owner, const char* text, const char* caption, uint type) {
+  return ShowMessageBox(TWindow::FromHandle(owner), text, caption, type);
+}
+
+void TApplication::CloseFrame(TFrameWindow& frame) {
+  TApplication* app = Current();
+  const bool isMain = app && app->GetMainWindow() == &frame;
+  frame.Destroy();
+  if (isMain) EndMessageLoop(0);
 }

@@ -29,6 +29,9 @@ class TApplication : public TModule {
   int MessageBox(HWND owner, const char* text, const char* caption, uint type = MB_OK);
 
   static TApplication* Current();
+  // The close control of a frame: the frame is destroyed; the destruction of the application's
+  // main window ends the message loop.
+  static void CloseFrame(TFrameWindow& frame);
 
  private:
   TFrameWindow* MainWindow = nullptr;
@@ -36,20 +39,3 @@ class TApplication : public TModule {
 
 // The program's main routine, called by the platform's start-up with the runtime's arguments.
 int ProgramMain(int argc, char* argv[]);
-
-// Start-up of the window system: must run before any window is made. An empty platform name
-// takes the platform's default.
-struct TPlatformOptions {
-  const char* PlatformName = nullptr; // e.g. "offscreen"
-  int ScreenWidth = 0;                // with "offscreen": the primary screen's size
-  int ScreenHeight = 0;
-  double DevicePixelRatio = 1.0; // with "offscreen": the primary screen's device pixel ratio
-};
-// False, with the reason in `error` when it is given, when the offscreen screen cannot be set
-// up; the window system is then not started.
-bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options,
-                   std::string* error = nullptr);
-void StopPlatform();
-// SIGTERM, SIGHUP, SIGINT and a session manager's request to save close the main window as its
-// close control does, through the event loop.
-void CloseMainWindowAtSessionEnd();

@@ -1,9 +1,7 @@
 #include "platform/dialog.h"
 
-#include "platform/dialog_peer.h"
+#include "platform/peer.h"
 #include "platform/resource.h"
-
-#include <QAbstractButton>
 
 TDialog::TDialog(TWindow* parent, int resId, TModule* module)
     : TWindow(parent, nullptr, module), ResId(resId) {
@@ -33,7 +31,16 @@ bool TDialog::Find(TEventInfo& info) {
 std::unique_ptr<TWindowPeer> TDialog::MakePeer() {
   const TDialogTemplate* t = FindDialogTemplate(ResId);
   if (!t) return nullptr;
-  return std::make_unique<TDialogPeer>(*this, *t, Modal);
+  std::unique_ptr<TWindowPeer> peer = MakeDialogPeer(*this, *t, Modal);
+  if (!peer) return nullptr;
+  // The controls' objects bind to the template's items with their ids.
+  for (TWindow* child : GetChildren()) {
+    auto* control = dynamic_cast<TControl*>(child);
+    if (!control) continue;
+    if (std::unique_ptr<TWindowPeer> controlPeer = peer->ControlPeer(*control, control->Attr.Id))
+      control->Bind(std::move(controlPeer));
+  }
+  return peer;
 }
 
 bool TDialog::Create() {
@@ -45,7 +52,7 @@ int TDialog::Execute() {
   if (GetHandle()) return -1;
   Modal = true;
   SetPeer(MakePeer());
-  auto* peer = dynamic_cast<TDialogPeer*>(GetPeer());
+  TWindowPeer* peer = GetPeer();
   if (!peer) {
     Modal = false;
     return -1;
@@ -70,7 +77,7 @@ void TDialog::CmCancel() {
 }
 
 void TDialog::CloseWindow(int retValue) {
-  auto* peer = dynamic_cast<TDialogPeer*>(GetPeer());
+  TWindowPeer* peer = GetPeer();
   if (!peer) return;
   if (Modal) {
     peer->EndModal(retValue);
@@ -81,12 +88,20 @@ void TDialog::CloseWindow(int retValue) {
   if (Attr.Style & WS_POPUP) delete this;
 }
 
+void TDialog::Command(int id) {
+  if (!Dispatch({WM_COMMAND, uint(id), 0, {}}) && (id == IDOK || id == IDCANCEL)) CloseWindow(id);
+}
+
 TControl::TControl(TWindow* parent, int resourceId, TModule* module)
     : TWindow(parent, nullptr, module) {
   Attr.Id = resourceId;
 }
 
 TControl::~TControl() = default;
+
+void TControl::Bind(std::unique_ptr<TWindowPeer> peer) {
+  SetPeer(std::move(peer));
+}
 
 std::unique_ptr<TWindowPeer> TControl::MakePeer() {
   return nullptr;
@@ -99,13 +114,12 @@ TCheckBox::TCheckBox(TWindow* parent, int resourceId, TModule* module)
     : TControl(parent, resourceId, module) {}
 
 void TCheckBox::SetCheck(uint state) {
-  if (auto* button = qobject_cast<QAbstractButton*>(GetPeer() ? GetPeer()->Widget() : nullptr))
-    button->setChecked(state == BF_CHECKED);
+  if (TWindowPeer* peer = GetPeer()) peer->SetCheck(state == BF_CHECKED);
 }
 
 uint TCheckBox::GetCheck() const {
-  auto* button = qobject_cast<QAbstractButton*>(GetPeer() ? GetPeer()->Widget() : nullptr);
-  return button && button->isChecked() ? BF_CHECKED : BF_UNCHECKED;
+  const TWindowPeer* peer = GetPeer();
+  return peer && peer->IsChecked() ? BF_CHECKED : BF_UNCHECKED;
 }
 
 TRadioButton::TRadioButton(TWindow* parent, int resourceId, TModule* module)

@@ -24,6 +24,9 @@ class TDialog : public TWindow {
   virtual void CmCancel();
   // Ends a modal dialog with the value, or destroys a modeless one.
   void CloseWindow(int retValue = IDCANCEL);
+  // The command of a control or a standard button: the event table's handler, and for OK and
+  // Cancel that the table does not list, the dialog's close.
+  void Command(int id);
 
   int GetResId() const { return ResId; }
   bool IsModal() const { return Modal; }
@@ -44,6 +47,11 @@ class TControl : public TWindow {
 
  protected:
   std::unique_ptr<TWindowPeer> MakePeer() override;
+
+ private:
+  // The dialog gives its controls the screen objects it made from its template.
+  friend class TDialog;
+  void Bind(std::unique_ptr<TWindowPeer> peer);
 };
 
 class TEdit : public TControl {

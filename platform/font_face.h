@@ -44,12 +44,7 @@ class TFontFace {
 
 // The shared face for a requested cell (height x average width, weight, italic, face name),
 // its glyph masks rasterized for a surface of the given device pixel ratio: the cell and the
-// advance stay in logical pixels, the masks are device pixels.
+// advance stay in logical pixels, the masks are device pixels. The toolkit's font engine makes
+// it (platform/qt/font_engine.cpp).
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
                                              const char* faceName, double ratio = 1.0);
-
-// The character as the face for that cell draws it, on a scratch area `margin` pixels larger
-// than the cell on every side: coverage outside the middle cell is ink the cell cuts off. At a
-// device pixel ratio the cell and the margin are in device pixels.
-TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
-                           uint8 byte, int margin, double ratio = 1.0);

@@ -1,22 +1,15 @@
 #include "platform/winapi.h"
 
-#include "platform/help_viewer.h"
-#include "platform/qt_peer.h"
+#include "platform/peer.h"
 #include "platform/window.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QScreen>
-
 int GetSystemMetrics(int index) {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return 0;
-  const QRect g = screen->geometry();
+  const TPoint screen = PrimaryScreenSize();
   switch (index) {
   case SM_CXSCREEN:
-    return g.width();
+    return screen.x;
   case SM_CYSCREEN:
-    return g.height();
+    return screen.y;
   }
   return 0;
 }
@@ -48,10 +41,8 @@ bool SetWindowTextA(HWND hwnd, const char* text) {
 }
 
 bool SetClipboardText(HWND hwnd, const char* text) {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!TWindow::FromHandle(hwnd) || !clipboard) return false;
-  clipboard->setText(FromAnsi(text ? text : ""));
-  return true;
+  if (!TWindow::FromHandle(hwnd)) return false;
+  return PutClipboardText(text ? text : "");
 }
 
 bool WinHelpA(HWND hwnd, const char* helpFile, uint command, unsigned long) {

@@ -1,43 +1,10 @@
 #include "platform/window.h"
 
 #include "platform/dc.h"
-#include "platform/qt_peer.h"
+#include "platform/peer.h"
 #include "platform/resource.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QPointer>
-
 #include <algorithm>
-
-namespace {
-
-// Counts the top-level windows shown: a window shown since the focus was last asked for may
-// still take it, once the window system has mapped it.
-class TWindowShowCounter : public QObject {
- public:
-  using QObject::QObject;
-  int Shown = 0;
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Show && object->isWidgetType() &&
-        static_cast<QWidget*>(object)->isWindow())
-      ++Shown;
-    return false;
-  }
-};
-
-TWindowShowCounter* WindowShowCounter() {
-  static QPointer<TWindowShowCounter> counter;
-  if (!counter && qApp) {
-    counter = new TWindowShowCounter(qApp);
-    qApp->installEventFilter(counter);
-  }
-  return counter;
-}
-
-} // namespace
 
 TModule::TModule(const char* name) : Name(name ? name : "") {}
 TModule::~TModule() = default;
@@ -45,45 +12,6 @@ TModule::~TModule() = default;
 TModule* TModule::Program() {
   static TModule program("vernalux");
   return &program;
-}
-
-TWindowPeer::~TWindowPeer() = default;
-
-void TWindowPeer::BindPeer(TWindow& window, std::unique_ptr<TWindowPeer> peer) {
-  window.Peer = std::move(peer);
-}
-
-TRect TWindowPeer::WindowRect() const {
-  QWidget* w = Widget();
-  if (!w) return TRect();
-  const QRect g =
-      w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-  return TRect(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
-}
-
-TRect TWindowPeer::ClientRect() const {
-  QWidget* w = ClientWidget();
-  return w ? TRect(0, 0, w->width(), w->height()) : TRect();
-}
-
-void TWindowPeer::SetPos(int x, int y, int w, int h, uint flags) {
-  QWidget* widget = Widget();
-  if (!widget) return;
-  if (!(flags & SWP_NOSIZE)) widget->resize(std::max(w, 0), std::max(h, 0));
-  if (!(flags & SWP_NOMOVE)) widget->move(x, y);
-}
-
-void TWindowPeer::SetText(const std::string& text) {
-  if (QWidget* w = Widget()) w->setWindowTitle(FromAnsi(text.c_str()));
-}
-
-std::string TWindowPeer::Text() const {
-  QWidget* w = Widget();
-  return w ? ToAnsi(w->windowTitle()) : std::string();
-}
-
-void TWindowPeer::Show() {
-  if (QWidget* w = Widget()) w->show();
 }
 
 TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
@@ -174,49 +102,30 @@ bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, uint flags) {
 }
 
 void TWindow::InvalidateRect(const TRect& rect, bool erase) {
-  if (Peer) Peer->Invalidate(rect, erase);
+  if (!Peer) return;
+  if (TPaintCycle* cycle = GetPaintCycle()) cycle->Invalidate(rect, erase);
 }
 
 void TWindow::UpdateWindow() {
-  if (Peer) Peer->Update();
+  if (!Peer) return;
+  if (TPaintCycle* cycle = GetPaintCycle()) cycle->PaintPending();
 }
 
 HWND TWindow::SetFocus() {
-  if (!Peer) return nullptr;
-  QWidget* w = Peer->ClientWidget();
-  if (!w) return nullptr;
-  // Under X11 asking for the focus waits for the server, so a window that has the focus keeps
-  // it without asking again, unless a window shown since might still take it.
-  static QPointer<QWidget> asked;
-  static int shownWhenAsked = -1;
-  TWindowShowCounter* counter = WindowShowCounter();
-  const int shown = counter ? counter->Shown : -1;
-  QWidget* top = w->window();
-  if (asked == w && shown == shownWhenAsked && top->isActiveWindow() && w->hasFocus())
-    return GetHandle();
-  top->activateWindow();
-  w->setFocus(Qt::OtherFocusReason);
-  asked = w;
-  shownWhenAsked = shown;
+  if (!Peer || !Peer->SetFocus()) return nullptr;
   return GetHandle();
 }
 
 bool TWindow::EnableWindow(bool enable) {
-  QWidget* w = Peer ? Peer->Widget() : nullptr;
-  if (!w) return false;
-  const bool wasDisabled = !w->isEnabled();
-  w->setEnabled(enable);
-  return wasDisabled;
+  return Peer && Peer->Enable(enable);
 }
 
 bool TWindow::IsWindowEnabled() const {
-  QWidget* w = Peer ? Peer->Widget() : nullptr;
-  return w && w->isEnabled();
+  return Peer && Peer->IsEnabled();
 }
 
 bool TWindow::IsWindowVisible() const {
-  QWidget* w = Peer ? Peer->Widget() : nullptr;
-  return w && w->isVisible();
+  return Peer && Peer->IsVisible();
 }
 
 void TWindow::SetWindowText(const char* text) {
@@ -232,6 +141,17 @@ bool TWindow::LoadAcceleratorTable() {
   if (!Attr.AccelTable || !FindAcceleratorTable(Attr.AccelTable)) return false;
   LoadedAccelTable = Attr.AccelTable;
   return true;
+}
+
+bool TWindow::TranslateAccelerator(std::uint16_t key, uint8 flags) {
+  const TAcceleratorTable* table = FindAcceleratorTable(LoadedAccelTable);
+  if (!table) return false;
+  for (const TAccelerator& entry : table->Entries) {
+    if (entry.Key != key || (entry.Flags | FVIRTKEY) != flags) continue;
+    Dispatch({WM_COMMAND, entry.Command, 0, {}});
+    return true;
+  }
+  return false;
 }
 
 bool TWindow::Dispatch(const TMessage& message) {

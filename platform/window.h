@@ -2,9 +2,11 @@
 // the resources.
 #pragma once
 
+#include "platform/paint_cycle.h"
 #include "platform/response_table.h"
 #include "platform/types.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,12 +83,17 @@ class TWindow {
   // Loads the accelerator table named by Attr.AccelTable; its keys become commands.
   bool LoadAcceleratorTable();
   int GetAcceleratorTable() const { return LoadedAccelTable; }
+  // Sends the command of the loaded accelerator table's entry for the virtual key with its
+  // FVIRTKEY, FSHIFT, FCONTROL and FALT flags; false when the table has none.
+  bool TranslateAccelerator(std::uint16_t key, uint8 flags);
 
   // Routes a message through the event tables; false when no table lists it.
   bool Dispatch(const TMessage& message);
 
   // The screen object, for the platform's own use.
   TWindowPeer* GetPeer() const { return Peer.get(); }
+  // The paint cycle of a window that has one (a frame), or null.
+  virtual TPaintCycle* GetPaintCycle() { return nullptr; }
 
  protected:
   // Makes the screen object of this kind of window; called by Create.
@@ -103,7 +110,6 @@ class TWindow {
   std::vector<TWindow*> Children;
   std::unique_ptr<TWindowPeer> Peer;
   int LoadedAccelTable = 0;
-  friend class TWindowPeer;
 };
 
 class TFrameWindow : public TWindow {
@@ -120,6 +126,7 @@ class TFrameWindow : public TWindow {
   // The icon resource becomes the frame's small icon.
   bool SetIconSm(TModule* module, int iconResId);
   int GetIconSmResId() const { return IconSmResId; }
+  TPaintCycle* GetPaintCycle() override { return &Cycle; }
 
  protected:
   std::unique_ptr<TWindowPeer> MakePeer() override;
@@ -127,4 +134,5 @@ class TFrameWindow : public TWindow {
  private:
   int MenuResId = 0;
   int IconSmResId = 0;
+  TPaintCycle Cycle{[this](TDC& dc, bool erase, TRect& rect) { Paint(dc, erase, rect); }};
 };

@@ -1,5 +1,5 @@
 // Ctrl+C: the readings the panel shows, as lines of text on the clipboard.
-#include "platform/qt_peer.h"
+#include "platform/qt/introspection.h"
 #include "support/files.h"
 #include "support/test_window.h"
 
@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <sstream>
 #include <string>
@@ -91,7 +92,7 @@ TEST(CopyReadingsTest, TheClipboardHoldsUtf8LinesAndOnlyCtrlCFillsIt) {
   w->InvalidateRect(TRect(0, 0, 1024, 768), true);
   w->UpdateWindow();
   QClipboard* clipboard = QGuiApplication::clipboard();
-  QWidget* client = w->GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(*w);
   auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, QString());
     QApplication::sendEvent(client, &event);

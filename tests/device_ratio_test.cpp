@@ -1,7 +1,7 @@
 // The rule on screens of other device pixel ratios: the geometry stays in logical pixels, lines
 // become blocks of whole device pixels of one width, text is rasterized at device resolution.
 #include "platform/dc.h"
-#include "platform/font_face.h"
+#include "platform/qt/font_engine.h"
 #include "support/scale_canvas.h"
 #include "support/test_window.h"
 

@@ -1,7 +1,8 @@
 // The dialog font: its average character is the 6-pixel base unit that dialog units are
 // converted by, so the templates' texts fit the rectangles they were laid out for.
-#include "platform/look.h"
-#include "platform/qt_peer.h"
+#include "platform/dialog_units.h"
+#include "platform/qt/look.h"
+#include "platform/qt/qt_text.h"
 #include "platform/resource.h"
 #include "resources/resource_ids.h"
 

@@ -1,6 +1,6 @@
 // Every character the rule draws lies whole inside its text cell: drawn on a scratch area
 // wider and taller than the cell, it leaves no ink outside the cell's columns and rows.
-#include "platform/font_face.h"
+#include "platform/qt/font_engine.h"
 #include "platform/types.h"
 #include "rule/labels.h"
 

@@ -1,6 +1,6 @@
 // The pictures of the help book: the build renders one for every worked example, each script
 // rendered again gives the same picture, the viewer shows them and they install beside the book.
-#include "platform/help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "support/files.h"
 #include "support/test_window.h"
 

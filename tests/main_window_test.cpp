@@ -1,5 +1,5 @@
 // The main window: its construction, menu, keys, view commands and first paint.
-#include "platform/qt_peer.h"
+#include "platform/qt/frame_peer.h"
 #include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
@@ -20,7 +20,7 @@ constexpr uint32 Black = 0xFF000000u;
 constexpr uint32 DarkMagenta = 0xFF800080u;
 
 uint32 Pixel(TWndw& window, int x, int y) {
-  return FramePeerOf(&window)->GetSurface().Pixel(x, y);
+  return window.GetPaintCycle()->GetSurface().Pixel(x, y);
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -37,7 +37,7 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, ClosingAfterAMoveSavesTheFramesPosition) {
   auto w = MakeShownRuleWindow();
   CloseReferenceWindows();
-  QWidget* frame = w->GetPeer()->Widget();
+  QWidget* frame = WidgetOf(*w);
   frame->move(200, 120);
   QApplication::processEvents();
   frame->close();
@@ -104,7 +104,8 @@ TEST_F(MainWindowTest, TheFirstPaintDrawsTheFrameOfTheRuleAndOpensOneLegend) {
   // The surface is as high as the client area (341 - 43) and the first paint covered all of
   // it, the rows the panel placement added included: the background reaches every corner.
   TFramePeer* frame = FramePeerOf(w.get());
-  EXPECT_EQ(frame->GetSurface().Height(), 298);
+  TPaintCycle* cycle = w->GetPaintCycle();
+  EXPECT_EQ(cycle->GetSurface().Height(), 298);
   EXPECT_EQ(frame->ClientHeight(), 298);
   EXPECT_EQ(Pixel(*w, 0, 0), Grey);
   EXPECT_EQ(Pixel(*w, 1017, 0), Grey);
@@ -122,9 +123,9 @@ TEST_F(MainWindowTest, TheFirstPaintDrawsTheFrameOfTheRuleAndOpensOneLegend) {
 
 // Pixels in which the surface differs from what a full repaint would draw.
 int DifferencesFromAFreshPaint(TWndw& window) {
-  TFramePeer* frame = FramePeerOf(&window);
-  const TSurface& shown = frame->GetSurface();
-  const TSurface fresh = frame->PaintFresh();
+  TPaintCycle* cycle = window.GetPaintCycle();
+  const TSurface& shown = cycle->GetSurface();
+  const TSurface fresh = cycle->PaintFresh();
   int differences = 0;
   for (int y = 0; y < shown.Height(); ++y)
     for (int x = 0; x < shown.Width(); ++x) differences += shown.Pixel(x, y) != fresh.Pixel(x, y);
@@ -133,14 +134,14 @@ int DifferencesFromAFreshPaint(TWndw& window) {
 
 TEST_F(MainWindowTest, TheSurfaceGrowsWithTheClientAndKeepsItsRows) {
   auto w = MakeShownRuleWindow();
-  TFramePeer* frame = FramePeerOf(w.get());
+  TPaintCycle* cycle = w->GetPaintCycle();
   EXPECT_EQ(DifferencesFromAFreshPaint(*w), 0) << "the first paint is whole";
   // Values off makes the window lower, values on taller again: the surface keeps its rows.
   for (int height : {271, 341}) {
     w->CmValues();
     QApplication::processEvents();
     EXPECT_EQ(w->GetWindowRect().Height(), height);
-    EXPECT_EQ(frame->GetSurface().Height(), 298);
+    EXPECT_EQ(cycle->GetSurface().Height(), 298);
     EXPECT_EQ(DifferencesFromAFreshPaint(*w), 0) << "window height " << height;
   }
 }
@@ -151,7 +152,7 @@ TEST_F(MainWindowTest, TheIndexLineAndTheCursorStandApart) {
   w->StripIndexX = 120;
   w->CursorOffset = 300;
   w->TrigShown = false;
-  const TSurface fresh = FramePeerOf(w.get())->PaintFresh();
+  const TSurface fresh = w->GetPaintCycle()->PaintFresh();
   for (int y = 15; y <= 150; ++y) {
     EXPECT_EQ(fresh.Pixel(120, y), DarkMagenta) << y;
     EXPECT_EQ(fresh.Pixel(320, y), Black) << y;
@@ -179,7 +180,7 @@ TEST_F(MainWindowTest, ScaleNamesStandInTheirCellsInTheirColours) {
   auto w = MakeShownRuleWindow();
   for (bool trig : {true, false}) {
     w->TrigShown = trig;
-    const TSurface fresh = FramePeerOf(w.get())->PaintFresh();
+    const TSurface fresh = w->GetPaintCycle()->PaintFresh();
     for (const TNameCase& name : names) {
       int ink = 0, other = 0;
       for (int y = name.y; y < name.y + 12; ++y)
@@ -201,7 +202,7 @@ TEST_F(MainWindowTest, ScaleNamesStandInTheirCellsInTheirColours) {
 TEST_F(MainWindowTest, InRightIndexModeTheStripNamesMoveToTheRightMargin) {
   auto w = MakeShownRuleWindow();
   w->LeftIndexMode = false;
-  const TSurface fresh = FramePeerOf(w.get())->PaintFresh();
+  const TSurface fresh = w->GetPaintCycle()->PaintFresh();
   auto inkIn = [&](int x0, int y0, uint32 ink) {
     int n = 0;
     for (int y = y0; y < y0 + 12; ++y)
@@ -216,7 +217,7 @@ TEST_F(MainWindowTest, InRightIndexModeTheStripNamesMoveToTheRightMargin) {
 
 TEST_F(MainWindowTest, ValuesAndCirclesFlipTheirFlagAndInvalidateTheLowerBand) {
   auto w = MakeShownRuleWindow();
-  TFramePeer* frame = FramePeerOf(w.get());
+  TPaintCycle* cycle = w->GetPaintCycle();
   const std::pair<const char*, void (TWndw::*)()> commands[] = {{"Values", &TWndw::CmValues},
                                                                 {"Circles", &TWndw::CmCircles}};
   for (const auto& [name, command] : commands) {
@@ -226,22 +227,22 @@ TEST_F(MainWindowTest, ValuesAndCirclesFlipTheirFlagAndInvalidateTheLowerBand) {
     EXPECT_NE(w->ValuesShown != valuesBefore, w->TrigShown != trigBefore) << name;
     // The band from RowL to the bottom of the screen, clipped to the client's surface, which
     // is as high as the client with the panel shown.
-    const TRegion& update = frame->GetUpdateRegion();
-    EXPECT_EQ(update.Bounds(), TRect(0, 145, frame->GetSurface().Width(), 298)) << name;
+    const TRegion& update = cycle->GetUpdateRegion();
+    EXPECT_EQ(update.Bounds(), TRect(0, 145, cycle->GetSurface().Width(), 298)) << name;
     EXPECT_TRUE(update.Contains(0, 145) && !update.Contains(0, 144)) << name;
     EXPECT_EQ(w->CursorX, cursorX) << name << " repaints nothing by itself";
     ((*w).*command)();
     EXPECT_EQ(w->ValuesShown, valuesBefore) << name << " twice returns";
     EXPECT_EQ(w->TrigShown, trigBefore) << name << " twice returns";
     QApplication::processEvents();
-    EXPECT_TRUE(frame->GetUpdateRegion().IsEmpty()) << "the next paint redraws the band";
+    EXPECT_TRUE(cycle->GetUpdateRegion().IsEmpty()) << "the next paint redraws the band";
   }
 }
 
 TEST_F(MainWindowTest, AcceleratorKeysBecomeCommands) {
   auto w = MakeShownRuleWindow();
   CloseReferenceWindows();
-  QWidget* client = w->GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(*w);
   const std::pair<Qt::Key, int> keys[] = {
       {Qt::Key_L, IDD_LEGEND}, {Qt::Key_M, IDD_TABLEM}, {Qt::Key_P, IDD_TABLEP}};
   for (const auto& [key, templateId] : keys) {
@@ -266,7 +267,7 @@ TEST_F(MainWindowTest, AcceleratorKeysWorkInTheReferenceWindows) {
   QApplication::processEvents();
   QWidget* legend = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && top->property("templateId").toInt() == IDD_LEGEND) legend = top;
+    if (top->isVisible() && top->property(TemplateIdProperty).toInt() == IDD_LEGEND) legend = top;
   ASSERT_NE(legend, nullptr);
   QKeyEvent press(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier, QString());
   QApplication::sendEvent(legend, &press);
@@ -286,7 +287,7 @@ TEST_F(MainWindowTest, TheWindowIsAsWideAsTheScreenAndHasNoMaximizeBox) {
   EXPECT_EQ(outer.top, 0);
   EXPECT_EQ(outer.Width(), 1024);
   EXPECT_EQ(outer.Height(), 341);
-  QWidget* frame = w->GetPeer()->Widget();
+  QWidget* frame = WidgetOf(*w);
   EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(frame->minimumSize(), frame->maximumSize()) << "not resizable";
 }

@@ -1,11 +1,12 @@
 // The mouse and the keys: which clicks, drags and keys move the strip or the cursor and where
 // to, which bands each repaints, and that the narrow repaints leave the screen exactly as a full
 // repaint would.
-#include "platform/qt_peer.h"
+#include "platform/qt/frame_peer.h"
 #include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
 #include "tools/introspection.h"
+#include "tools/mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -372,8 +372,9 @@ std::optional<std::string> Difference(int width, int height, TPixelOf shownAndFr
 // The screen against a full repaint of the same state.
 std::optional<std::string> StalePixels(TWndw& w) {
   TFramePeer* frame = FramePeerOf(&w);
-  const TSurface fresh = frame->PaintFresh();
-  const TSurface& shown = frame->GetSurface();
+  TPaintCycle* cycle = w.GetPaintCycle();
+  const TSurface fresh = cycle->PaintFresh();
+  const TSurface& shown = cycle->GetSurface();
   return Difference(shown.Width(), std::min(frame->ClientHeight(), shown.Height()),
                     [&](int x, int y) {
                       return std::pair{shown.Pixel(x, y), fresh.Pixel(x, y)};
@@ -386,31 +387,20 @@ int OpenLegends() {
 
 // Input as the window system delivers it to the client area.
 void SendMouse(TWndw& w, QEvent::Type type, Qt::MouseButton button, int x, int y) {
-  QWidget* client = w.GetPeer()->ClientWidget();
-  const QPoint pos(x, y);
-  const Qt::MouseButtons held =
-      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, QPointF(pos), QPointF(client->mapToGlobal(pos)), button, held,
-                    Qt::NoModifier);
-  QApplication::sendEvent(client, &event);
+  SendMouse(ClientWidgetOf(w), type, button, QPoint(x, y));
 }
 
 void Click(TWndw& w, Qt::MouseButton button, int x, int y) {
-  SendMouse(w, QEvent::MouseButtonPress, button, x, y);
-  SendMouse(w, QEvent::MouseButtonRelease, button, x, y);
+  Click(ClientWidgetOf(w), button, QPoint(x, y));
 }
 
 // A move of the pointer with the left button held.
 void MoveHeld(TWndw& w, int x, int y) {
-  QWidget* client = w.GetPeer()->ClientWidget();
-  const QPoint pos(x, y);
-  QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(client->mapToGlobal(pos)),
-                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(client, &event);
+  SendMouse(ClientWidgetOf(w), QEvent::MouseMove, Qt::LeftButton, QPoint(x, y));
 }
 
 void PressKey(TWndw& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QWidget* client = w.GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(w);
   QKeyEvent press(QEvent::KeyPress, key, modifiers, QString());
   QApplication::sendEvent(client, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString());
@@ -650,17 +640,17 @@ TEST_F(PointerTest, EachClickMovesWhatItShouldAndRepaintsItsBandsAtOnce) {
   for (const THandlerCase& c : cases) {
     SCOPED_TRACE(c.What);
     auto w = WindowAt(c.Before, c.TrigShown);
-    TFramePeer* frame = FramePeerOf(w.get());
-    const int cursorX = w->CursorX, indexX = w->PrevStripIndexX, paints = frame->PaintCount();
+    TPaintCycle* cycle = w->GetPaintCycle();
+    const int cursorX = w->CursorX, indexX = w->PrevStripIndexX, paints = cycle->PaintCount();
     std::vector<std::pair<TRect, bool>> log;
-    frame->InvalidationLog = &log;
+    cycle->InvalidationLog = &log;
     Call(*w, c.Handler, c.x, c.y);
-    frame->InvalidationLog = nullptr;
+    cycle->InvalidationLog = nullptr;
 
     EXPECT_EQ(StateOf(*w), c.After);
     EXPECT_EQ(Recorded(log), c.Invalidated);
-    EXPECT_EQ(frame->PaintCount() - paints, c.Painted ? 1 : 0);
-    EXPECT_TRUE(frame->GetUpdateRegion().IsEmpty()) << "painted before the handler returned";
+    EXPECT_EQ(cycle->PaintCount() - paints, c.Painted ? 1 : 0);
+    EXPECT_TRUE(cycle->GetUpdateRegion().IsEmpty()) << "painted before the handler returned";
     if (c.Painted) {
       EXPECT_TRUE(KeepsItsInvariants(*w));
     } else {
@@ -674,19 +664,19 @@ TEST_F(PointerTest, EachClickMovesWhatItShouldAndRepaintsItsBandsAtOnce) {
 TEST_F(PointerTest, ClicksInTheMarginsDoNothing) {
   for (const TRuleState& before : {Apart, ByRight}) {
     auto w = WindowAt(before);
-    TFramePeer* frame = FramePeerOf(w.get());
-    const int paints = frame->PaintCount();
+    TPaintCycle* cycle = w->GetPaintCycle();
+    const int paints = cycle->PaintCount();
     std::vector<std::pair<TRect, bool>> log;
-    frame->InvalidationLog = &log;
+    cycle->InvalidationLog = &log;
     for (THandler handler : {L, R, D})
       for (int x : {0, Margin - 1, End + 1, Screen - 7})
         for (int y : {30, 45, 80, 124, 300}) Call(*w, handler, x, y);
-    frame->InvalidationLog = nullptr;
+    cycle->InvalidationLog = nullptr;
     EXPECT_EQ(StateOf(*w), before);
     EXPECT_EQ(w->CursorX, Margin + before.CursorOffset);
     EXPECT_EQ(w->PrevStripIndexX, before.StripIndexX);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(frame->PaintCount(), paints);
+    EXPECT_EQ(cycle->PaintCount(), paints);
   }
 }
 
@@ -730,10 +720,10 @@ TEST_F(PointerTest, ADoubleClickFirstPressesThenPlacesByTheRightIndex) {
   for (const TDoubleClickCase& c : cases) {
     SCOPED_TRACE(c.What);
     auto w = WindowAt(c.Before);
-    TFramePeer* frame = FramePeerOf(w.get());
-    const int paints = frame->PaintCount();
+    TPaintCycle* cycle = w->GetPaintCycle();
+    const int paints = cycle->PaintCount();
     std::vector<std::pair<TRect, bool>> log;
-    frame->InvalidationLog = &log;
+    cycle->InvalidationLog = &log;
 
     Click(*w, Qt::LeftButton, c.x, c.y);
     EXPECT_EQ(StateOf(*w), c.AfterPress);
@@ -743,11 +733,11 @@ TEST_F(PointerTest, ADoubleClickFirstPressesThenPlacesByTheRightIndex) {
 
     SendMouse(*w, QEvent::MouseButtonDblClick, Qt::LeftButton, c.x, c.y);
     SendMouse(*w, QEvent::MouseButtonRelease, Qt::LeftButton, c.x, c.y);
-    frame->InvalidationLog = nullptr;
+    cycle->InvalidationLog = nullptr;
     EXPECT_EQ(StateOf(*w), c.AfterDouble);
     EXPECT_EQ(Recorded(log), c.DoubleInvalidates);
     EXPECT_TRUE(KeepsItsInvariants(*w));
-    EXPECT_EQ(frame->PaintCount() - paints, c.Paints);
+    EXPECT_EQ(cycle->PaintCount() - paints, c.Paints);
     EXPECT_EQ(StalePixels(*w), std::nullopt);
   }
 }
@@ -759,7 +749,7 @@ TEST_F(PointerTest, ADoubleClickFirstPressesThenPlacesByTheRightIndex) {
 // at the fields, against the model, and at the screen, against a full repaint.
 TEST_F(PointerTest, AfterEveryEventOfARandomRunTheScreenEqualsAFullRepaint) {
   auto w = MakeShownRuleWindow();
-  TFramePeer* frame = FramePeerOf(w.get());
+  TPaintCycle* cycle = w->GetPaintCycle();
   TRuleModel rule(w->Attr.W);
   TClickSource source(20240611u, w->Attr.W);
   std::vector<TEvent> events;
@@ -775,7 +765,7 @@ TEST_F(PointerTest, AfterEveryEventOfARandomRunTheScreenEqualsAFullRepaint) {
     auto trace = [&] {
       return "after event " + std::to_string(i + 1) + " of:\n" + Script(events, events.size());
     };
-    ASSERT_TRUE(frame->GetUpdateRegion().IsEmpty()) << trace();
+    ASSERT_TRUE(cycle->GetUpdateRegion().IsEmpty()) << trace();
     ASSERT_TRUE(KeepsItsInvariants(*w)) << trace();
     ASSERT_EQ(StateOf(*w), (TRuleState{rule.Strip, rule.Index(), rule.ByLeftIndex, rule.Cursor}))
         << trace();
@@ -945,8 +935,8 @@ TEST_F(PointerTest, ADragIsARunOfPressesAtTheMovesX) {
     SCOPED_TRACE(c.What);
     auto w = WindowAt(c.Before, c.TrigShown);
     auto twin = WindowAt(c.Before, c.TrigShown);
-    TFramePeer* frame = FramePeerOf(w.get());
-    TFramePeer* twinFrame = FramePeerOf(twin.get());
+    TPaintCycle* cycle = w->GetPaintCycle();
+    TPaintCycle* twinCycle = twin->GetPaintCycle();
     // The press, and the twin's same press.
     if (c.Double) {
       DoubleClick(*twin, c.x, c.y);
@@ -965,17 +955,17 @@ TEST_F(PointerTest, ADragIsARunOfPressesAtTheMovesX) {
       SCOPED_TRACE("move to " + std::to_string(move.x) + ", " + std::to_string(move.y));
       const int x = std::clamp(move.x, Margin, End);
       std::vector<std::pair<TRect, bool>> log, twinLog;
-      frame->InvalidationLog = &log;
-      twinFrame->InvalidationLog = &twinLog;
-      const int paints = frame->PaintCount(), twinPaints = twinFrame->PaintCount();
+      cycle->InvalidationLog = &log;
+      twinCycle->InvalidationLog = &twinLog;
+      const int paints = cycle->PaintCount(), twinPaints = twinCycle->PaintCount();
       MoveHeld(*w, move.x, move.y);
       if (inRange && !run.StandsAt(x)) Call(*twin, run.Kind, x, c.y);
-      frame->InvalidationLog = twinFrame->InvalidationLog = nullptr;
+      cycle->InvalidationLog = twinCycle->InvalidationLog = nullptr;
       EXPECT_EQ(StateOf(*w), StateOf(*twin));
       EXPECT_EQ(Recorded(log), Recorded(twinLog));
-      EXPECT_EQ(frame->PaintCount() - paints, twinFrame->PaintCount() - twinPaints);
-      painting += frame->PaintCount() - paints;
-      EXPECT_TRUE(frame->GetUpdateRegion().IsEmpty()) << "painted before the move returned";
+      EXPECT_EQ(cycle->PaintCount() - paints, twinCycle->PaintCount() - twinPaints);
+      painting += cycle->PaintCount() - paints;
+      EXPECT_TRUE(cycle->GetUpdateRegion().IsEmpty()) << "painted before the move returned";
       EXPECT_TRUE(KeepsItsInvariants(*w));
     }
     SendMouse(*w, QEvent::MouseButtonRelease, Qt::LeftButton, c.Moves.back().x, c.Moves.back().y);
@@ -983,10 +973,10 @@ TEST_F(PointerTest, ADragIsARunOfPressesAtTheMovesX) {
     EXPECT_EQ(painting, c.MovesThatPaint);
     EXPECT_EQ(StalePixels(*w), std::nullopt);
     // After the release a move places nothing, whatever buttons it claims.
-    const int paints = frame->PaintCount();
+    const int paints = cycle->PaintCount();
     MoveHeld(*w, 600, c.y);
     EXPECT_EQ(StateOf(*w), c.After);
-    EXPECT_EQ(frame->PaintCount(), paints);
+    EXPECT_EQ(cycle->PaintCount(), paints);
   }
 }
 
@@ -1030,16 +1020,16 @@ TEST_F(PointerTest, EachMoveOfADragRepaintsThePressesBands) {
   for (const TMoveCase& c : cases) {
     SCOPED_TRACE(c.What);
     auto w = WindowAt(c.Before);
-    TFramePeer* frame = FramePeerOf(w.get());
+    TPaintCycle* cycle = w->GetPaintCycle();
     SendMouse(*w, QEvent::MouseButtonPress, Qt::LeftButton, c.x, c.y);
     if (c.Double) {
       SendMouse(*w, QEvent::MouseButtonRelease, Qt::LeftButton, c.x, c.y);
       SendMouse(*w, QEvent::MouseButtonDblClick, Qt::LeftButton, c.x, c.y);
     }
     std::vector<std::pair<TRect, bool>> log;
-    frame->InvalidationLog = &log;
+    cycle->InvalidationLog = &log;
     MoveHeld(*w, c.toX, c.y);
-    frame->InvalidationLog = nullptr;
+    cycle->InvalidationLog = nullptr;
     EXPECT_EQ(StateOf(*w), c.After);
     EXPECT_EQ(Recorded(log), c.Invalidated);
     EXPECT_EQ(StalePixels(*w), std::nullopt);
@@ -1130,16 +1120,16 @@ TEST_F(PointerTest, ArrowKeysStepAsRightClicksAndHomeAndEndPlaceTheCursor) {
   for (const TKeyCase& c : cases) {
     SCOPED_TRACE(c.What);
     auto w = WindowAt(c.Before);
-    TFramePeer* frame = FramePeerOf(w.get());
-    const int paints = frame->PaintCount();
+    TPaintCycle* cycle = w->GetPaintCycle();
+    const int paints = cycle->PaintCount();
     std::vector<std::pair<TRect, bool>> log;
-    frame->InvalidationLog = &log;
+    cycle->InvalidationLog = &log;
     PressKey(*w, c.Key, c.Modifiers);
-    frame->InvalidationLog = nullptr;
+    cycle->InvalidationLog = nullptr;
     EXPECT_EQ(StateOf(*w), c.After);
     EXPECT_EQ(Recorded(log), c.Invalidated);
-    EXPECT_EQ(frame->PaintCount() - paints, c.Invalidated.empty() ? 0 : 1);
-    EXPECT_TRUE(frame->GetUpdateRegion().IsEmpty()) << "painted before the key returned";
+    EXPECT_EQ(cycle->PaintCount() - paints, c.Invalidated.empty() ? 0 : 1);
+    EXPECT_TRUE(cycle->GetUpdateRegion().IsEmpty()) << "painted before the key returned";
     EXPECT_TRUE(KeepsItsInvariants(*w));
     EXPECT_EQ(StalePixels(*w), std::nullopt);
   }
@@ -1163,11 +1153,11 @@ TEST_F(PointerTest, ClicksRepaintTheNamesMarginWhereKeysLeftTheStrip) {
   for (const THandlerCase& c : cases) {
     SCOPED_TRACE(c.What);
     auto w = WindowAt(c.Before, c.TrigShown);
-    TFramePeer* frame = FramePeerOf(w.get());
+    TPaintCycle* cycle = w->GetPaintCycle();
     std::vector<std::pair<TRect, bool>> log;
-    frame->InvalidationLog = &log;
+    cycle->InvalidationLog = &log;
     Call(*w, c.Handler, c.x, c.y);
-    frame->InvalidationLog = nullptr;
+    cycle->InvalidationLog = nullptr;
     EXPECT_EQ(StateOf(*w), c.After);
     EXPECT_EQ(Recorded(log), c.Invalidated);
     EXPECT_EQ(StalePixels(*w), std::nullopt);
@@ -1196,7 +1186,7 @@ TEST_F(PointerTest, TheAcceleratorsKeepTheirMeaningBesideTheRulesKeys) {
 // the fields against the model, the screen against a full repaint.
 TEST_F(PointerTest, AfterEveryClickDragAndKeyOfARandomRunTheScreenEqualsAFullRepaint) {
   auto w = MakeShownRuleWindow();
-  TFramePeer* frame = FramePeerOf(w.get());
+  TPaintCycle* cycle = w->GetPaintCycle();
   TRuleModel rule(w->Attr.W);
   TInputSource source(20261222u, w->Attr.W);
   std::vector<TEvent> events;
@@ -1211,7 +1201,7 @@ TEST_F(PointerTest, AfterEveryClickDragAndKeyOfARandomRunTheScreenEqualsAFullRep
     auto trace = [&] {
       return "after event " + std::to_string(i + 1) + " of:\n" + Script(events, events.size());
     };
-    ASSERT_TRUE(frame->GetUpdateRegion().IsEmpty()) << trace();
+    ASSERT_TRUE(cycle->GetUpdateRegion().IsEmpty()) << trace();
     ASSERT_TRUE(KeepsItsInvariants(*w)) << trace();
     ASSERT_EQ(StateOf(*w), (TRuleState{rule.Strip, rule.Index(), rule.ByLeftIndex, rule.Cursor}))
         << trace();

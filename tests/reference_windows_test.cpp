@@ -1,8 +1,8 @@
 // The Help menu's windows: the reference windows, the About box and the help viewer.
 #include "app/app.h"
 #include "dialogs/reference_windows.h"
-#include "platform/dialog_peer.h"
-#include "platform/help_viewer.h"
+#include "platform/qt/help_viewer.h"
+#include "platform/qt/introspection.h"
 #include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
@@ -63,7 +63,7 @@ TEST_F(ReferenceWindowsTest, EachCommandOpensOneMoreWindowAtTheSamePlace) {
     ASSERT_EQ(windows.size(), 2u) << templateId;
     EXPECT_EQ(windows[0]->geometry(), windows[1]->geometry()) << templateId;
     // At (200, 0) dialog units from the main window's client area.
-    const QPoint clientOrigin = Window->GetPeer()->ClientWidget()->mapToGlobal(QPoint(0, 0));
+    const QPoint clientOrigin = ClientWidgetOf(*Window)->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(windows[0]->frameGeometry().topLeft(), clientOrigin + QPoint(300, 0)) << templateId;
   }
 }
@@ -76,7 +76,7 @@ TEST_F(ReferenceWindowsTest, OpeningWindowsMakesNoChildOfTheMainWindowNative) {
   Window->CmTableP();
   Window->CmHelp();
   QApplication::processEvents();
-  QWidget* frame = Window->GetPeer()->Widget();
+  QWidget* frame = WidgetOf(*Window);
   const auto children = frame->findChildren<QWidget*>();
   ASSERT_FALSE(children.empty());
   for (QWidget* child : children) {
@@ -88,7 +88,7 @@ TEST_F(ReferenceWindowsTest, OpeningWindowsMakesNoChildOfTheMainWindowNative) {
 TEST_F(ReferenceWindowsTest, TheFocusReturnsToTheMainWindow) {
   Window->CmTableM();
   QApplication::processEvents();
-  QWidget* client = Window->GetPeer()->ClientWidget();
+  QWidget* client = ClientWidgetOf(*Window);
   EXPECT_EQ(QApplication::focusWidget(), client);
   EXPECT_EQ(QApplication::activeWindow(), client->window());
 }
@@ -128,7 +128,7 @@ TEST_F(ReferenceWindowsTest, ManyCloseRequestsCloseAWindowOnce) {
   int deletions = 0;
   auto* legend = new TCountedLegend(Window.get(), &deletions);
   ASSERT_TRUE(legend->Create());
-  QWidget* widget = legend->GetPeer()->Widget();
+  QWidget* widget = WidgetOf(*legend);
   widget->close();
   widget->close();
   widget->close();
@@ -137,7 +137,7 @@ TEST_F(ReferenceWindowsTest, ManyCloseRequestsCloseAWindowOnce) {
   EXPECT_EQ(deletions, 1);
   EXPECT_TRUE(WindowsOfTemplate(IDD_LEGEND).empty());
 
-  QWidget* frame = Window->GetPeer()->Widget();
+  QWidget* frame = WidgetOf(*Window);
   frame->close();
   frame->close();
   QApplication::processEvents();

@@ -5,13 +5,14 @@
 #include "support/settings_directory.h"
 #include "support/test_window.h"
 
-#include "platform/qt_peer.h"
+#include "platform/qt/introspection.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 #include <cstring>
 #include <sys/inotify.h>
@@ -47,7 +48,7 @@ TEST_F(SettingsTest, RecordHoldsOptionsViewFlagsAndPositionLittleEndian) {
 
 TEST_F(SettingsTest, AWindowPushedOffTheLeftEdgeIsStoredAtZero) {
   auto window = MakeShownRuleWindow();
-  window->GetPeer()->Widget()->move(-10, 40);
+  WidgetOf(*window)->move(-10, 40);
   QApplication::processEvents();
   window->SaveSettings();
   const Bytes bytes = ReadBytes("norix.cfg");

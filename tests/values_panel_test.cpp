@@ -1,6 +1,7 @@
 // The values panel: which panel a paint creates, fills or deletes, what its fields show, and
 // the window height that makes room for it.
-#include "platform/dialog_peer.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/qt_text.h"
 #include "readings/reading_texts.h"
 #include "readings/values_panel.h"
 #include "resources/resource_ids.h"
@@ -19,7 +20,7 @@
 namespace {
 
 QWidget* PanelWidget(TDialog* panel) {
-  return panel && panel->GetPeer() ? panel->GetPeer()->Widget() : nullptr;
+  return panel ? WidgetOf(*panel) : nullptr;
 }
 
 QString FieldText(TDialog* panel, int id) {
@@ -51,7 +52,7 @@ TEST_F(ValuesPanelTest, TheFirstPaintCreatesAndFillsTheLargePanel) {
   QWidget* panel = PanelWidget(Window->LargePanel);
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->isWindow()) << "a child of the main window, without caption or frame";
-  EXPECT_EQ(panel->parentWidget(), Window->GetPeer()->ClientWidget());
+  EXPECT_EQ(panel->parentWidget(), ClientWidgetOf(*Window));
   // At (5, 140) dialog units, 387 x 42.
   EXPECT_EQ(panel->geometry(), QRect(8, 228, 581, 68));
   EXPECT_EQ(FieldText(Window->LargePanel, IDC_T_PRIME), QStringLiteral("5\u00B043'"))
@@ -154,7 +155,7 @@ TEST(ValuesPanelStartTest, NoPanelIsCreatedWhileTheValuesAreHidden) {
 }
 
 TEST_F(ValuesPanelTest, APlacementKeepsAndRecordsTheWindowPosition) {
-  Window->GetPeer()->Widget()->move(40, 30);
+  WidgetOf(*Window)->move(40, 30);
   QApplication::processEvents();
   EXPECT_EQ(Window->WindowLeft, 0) << "only a placement records the position";
   Window->ComputeReadings();
@@ -164,9 +165,9 @@ TEST_F(ValuesPanelTest, APlacementKeepsAndRecordsTheWindowPosition) {
 }
 
 TEST_F(ValuesPanelTest, ThePlacementGivesTheFocusToTheMainWindow) {
-  Window->LargePanel->GetPeer()->Widget()->setFocus();
+  WidgetOf(*Window->LargePanel)->setFocus();
   Window->ComputeReadings();
-  EXPECT_EQ(QApplication::focusWidget(), Window->GetPeer()->ClientWidget());
+  EXPECT_EQ(QApplication::focusWidget(), ClientWidgetOf(*Window));
 }
 
 // A click on the panel, on one of its fields or labels, or between them reaches the panel
@@ -189,8 +190,7 @@ TEST_F(ValuesPanelTest, AClickOnThePanelLeavesTheRuleAlone) {
     EXPECT_TRUE(Window->LeftIndexMode);
   }
   // The same point of the client area above the panel still moves the strip.
-  QTest::mouseClick(Window->GetPeer()->ClientWidget(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(308, 30));
+  QTest::mouseClick(ClientWidgetOf(*Window), Qt::LeftButton, Qt::NoModifier, QPoint(308, 30));
   EXPECT_EQ(Window->StripOffset, 288);
 }
 

@@ -3,9 +3,11 @@
 
 #include "app/options.h"
 #include "app/wndw.h"
-#include "platform/dialog_peer.h"
-#include "platform/help_viewer.h"
-#include "platform/qt_peer.h"
+#include "platform/qt/frame_peer.h"
+#include "platform/qt/help_viewer.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/surface_image.h"
 #include "readings/reading_texts.h"
 #include "readings/values_panel.h"
 #include "resources/resource_ids.h"
@@ -20,14 +22,14 @@ namespace {
 
 bool MessageBoxOpen() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->property("messageBox").toBool()) return true;
+    if (w->isVisible() && w->property(MessageBoxProperty).toBool()) return true;
   return false;
 }
 
 // Whether a panel lies wholly inside the visible client area.
 bool PanelVisible(TDialog* panel, int clientHeight) {
-  if (!panel || !panel->GetPeer()) return false;
-  QWidget* w = panel->GetPeer()->Widget();
+  QWidget* w = panel ? WidgetOf(*panel) : nullptr;
+  if (!w) return false;
   return w->isVisible() && w->y() >= 0 && w->y() + w->height() <= clientHeight;
 }
 
@@ -48,9 +50,7 @@ void DrawChildren(QWidget* client, QImage& picture) {
 // windows drawn over it at the same resolution.
 QImage DevicePicture(const TSurface& surface, int clientHeight, QWidget* client) {
   const int height = std::min(surface.ToDevice(clientHeight), surface.Height());
-  QImage picture = QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(),
-                          surface.Height(), surface.Width() * 4, QImage::Format_RGB32)
-                       .copy(0, 0, surface.Width(), height);
+  QImage picture = SurfaceImage(surface).copy(0, 0, surface.Width(), height);
   picture.setDevicePixelRatio(surface.Ratio());
   DrawChildren(client, picture);
   picture.setDevicePixelRatio(1.0);
@@ -96,7 +96,7 @@ QImage ClientPicture(TWndw& w) {
   TFramePeer* frame = FramePeerOf(&w);
   if (!frame) return QImage();
   QWidget* client = frame->ClientWidget();
-  return DevicePicture(frame->GetSurface(), frame->ClientHeight(), client);
+  return DevicePicture(w.GetPaintCycle()->GetSurface(), frame->ClientHeight(), client);
 }
 
 QImage FreshClientPicture(TWndw& w) {
@@ -106,7 +106,7 @@ QImage FreshClientPicture(TWndw& w) {
   // the Legend stay as they are. The drawn positions the paint records are put back.
   const int cursorX = w.CursorX, prevStripIndexX = w.PrevStripIndexX;
   const TSurface fresh =
-      frame->DrawFresh([&w](TDC& dc, TRect& rect) { w.DrawRule(dc, true, rect); });
+      w.GetPaintCycle()->DrawFresh([&w](TDC& dc, TRect& rect) { w.DrawRule(dc, true, rect); });
   w.CursorX = cursorX;
   w.PrevStripIndexX = prevStripIndexX;
   return DevicePicture(fresh, frame->ClientHeight(), frame->ClientWidget());

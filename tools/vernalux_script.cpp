@@ -9,9 +9,12 @@
 // commas, side by side; the rows stand one under the other.
 #include "app/wndw.h"
 #include "platform/application.h"
-#include "platform/dialog_peer.h"
-#include "platform/qt_peer.h"
+#include "platform/qt/frame_peer.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/startup.h"
+#include "platform/qt/virtual_keys.h"
 #include "platform/resource.h"
+#include "tools/mouse.h"
 #include "tools/report.h"
 #include "tools/script.h"
 
@@ -24,7 +27,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -362,8 +364,9 @@ void ReportAtExit() {
 
 QWidget* ClientWidget(const TScriptEvent& event) {
   TWndw* window = MainWindow();
-  if (!window || !window->GetPeer()) Stop(event, "the main window is not open");
-  return window->GetPeer()->ClientWidget();
+  QWidget* client = window ? ClientWidgetOf(*window) : nullptr;
+  if (!client) Stop(event, "the main window is not open");
+  return client;
 }
 
 // While a modal window is open, input for any other window is blocked, as the window system
@@ -373,19 +376,15 @@ bool Blocked(QWidget* target) {
   return modal && target->window() != modal && !modal->isAncestorOf(target);
 }
 
-void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos) {
-  if (Blocked(target)) return;
-  // A move names no button of its own, only the ones held.
-  const Qt::MouseButtons held =
-      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)),
-                    type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
+// Mouse input for the target, each event dropped while a modal window blocks it.
+void SendMouseUnlessBlocked(QWidget* target, QEvent::Type type, Qt::MouseButton button,
+                            QPoint pos) {
+  if (!Blocked(target)) SendMouse(target, type, button, pos);
 }
 
-void Click(QWidget* target, Qt::MouseButton button, QPoint pos) {
-  SendMouse(target, QEvent::MouseButtonPress, button, pos);
-  SendMouse(target, QEvent::MouseButtonRelease, button, pos);
+void ClickUnlessBlocked(QWidget* target, Qt::MouseButton button, QPoint pos) {
+  SendMouseUnlessBlocked(target, QEvent::MouseButtonPress, button, pos);
+  SendMouseUnlessBlocked(target, QEvent::MouseButtonRelease, button, pos);
 }
 
 // What a click at a point of the client area reaches, as the window system finds it: the
@@ -405,13 +404,14 @@ QWidget* WidgetAt(QWidget* client, QPoint& pos) {
 void Drag(QWidget* client, QPoint from, QPoint to, int steps) {
   QPoint pos = from;
   QWidget* target = WidgetAt(client, pos);
-  SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, pos);
+  SendMouseUnlessBlocked(target, QEvent::MouseButtonPress, Qt::LeftButton, pos);
   for (int i = 1; i <= steps; ++i) {
     const QPoint at(from.x() + int(std::lround(double(to.x() - from.x()) * i / steps)),
                     from.y() + int(std::lround(double(to.y() - from.y()) * i / steps)));
-    SendMouse(target, QEvent::MouseMove, Qt::LeftButton, target->mapFrom(client, at));
+    SendMouseUnlessBlocked(target, QEvent::MouseMove, Qt::LeftButton, target->mapFrom(client, at));
   }
-  SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, target->mapFrom(client, to));
+  SendMouseUnlessBlocked(target, QEvent::MouseButtonRelease, Qt::LeftButton,
+                         target->mapFrom(client, to));
 }
 
 // The clipboard's text, a report line for each of its lines.
@@ -450,7 +450,7 @@ void ChooseMenuItem(const TScriptEvent& event) {
   const QString wanted = QString::fromStdString(event.Text);
   for (QAction* action : bar->actions()) {
     if (!action->menu() && WithoutMnemonic(action->text()) == wanted) {
-      Click(bar, Qt::LeftButton, bar->actionGeometry(action).center());
+      ClickUnlessBlocked(bar, Qt::LeftButton, bar->actionGeometry(action).center());
       return;
     }
   }
@@ -464,7 +464,7 @@ void ChooseMenuItem(const TScriptEvent& event) {
       TScriptEvent click = event;
       click.What = TScriptEvent::MenuItem;
       Events.insert(Events.begin() + std::ptrdiff_t(NextEvent), click);
-      Click(bar, Qt::LeftButton, bar->actionGeometry(top).center());
+      ClickUnlessBlocked(bar, Qt::LeftButton, bar->actionGeometry(top).center());
       return;
     }
   }
@@ -479,10 +479,8 @@ void ClickMenuItem(const TScriptEvent& event) {
   for (QAction* item : menu->actions()) {
     if (item->isSeparator() || WithoutMnemonic(item->text()) != wanted) continue;
     const QPoint at = menu->actionGeometry(item).center();
-    QMouseEvent over(QEvent::MouseMove, QPointF(at), QPointF(menu->mapToGlobal(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(menu, &over);
-    Click(menu, Qt::LeftButton, at);
+    SendMouse(menu, QEvent::MouseMove, Qt::NoButton, at); // the pointer over the item
+    ClickUnlessBlocked(menu, Qt::LeftButton, at);
     return;
   }
   Stop(event, "the open menu has no item " + event.Text);
@@ -500,16 +498,17 @@ void Deliver(const TScriptEvent& event) {
   case TScriptEvent::Right: {
     QPoint pos(event.X, event.Y);
     QWidget* target = WidgetAt(ClientWidget(event), pos);
-    Click(target, event.What == TScriptEvent::Left ? Qt::LeftButton : Qt::RightButton, pos);
+    ClickUnlessBlocked(target, event.What == TScriptEvent::Left ? Qt::LeftButton : Qt::RightButton,
+                       pos);
     break;
   }
   case TScriptEvent::Double: {
     QPoint pos(event.X, event.Y);
     QWidget* target = WidgetAt(ClientWidget(event), pos);
-    SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, pos);
-    SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
-    SendMouse(target, QEvent::MouseButtonDblClick, Qt::LeftButton, pos);
-    SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
+    SendMouseUnlessBlocked(target, QEvent::MouseButtonPress, Qt::LeftButton, pos);
+    SendMouseUnlessBlocked(target, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
+    SendMouseUnlessBlocked(target, QEvent::MouseButtonDblClick, Qt::LeftButton, pos);
+    SendMouseUnlessBlocked(target, QEvent::MouseButtonRelease, Qt::LeftButton, pos);
     break;
   }
   case TScriptEvent::Key: {
@@ -535,8 +534,9 @@ void Deliver(const TScriptEvent& event) {
     break;
   case TScriptEvent::Close: {
     TWndw* window = MainWindow();
-    if (!window || !window->GetPeer()) Stop(event, "the main window is not open");
-    window->GetPeer()->Widget()->close();
+    QWidget* frame = window ? WidgetOf(*window) : nullptr;
+    if (!frame) Stop(event, "the main window is not open");
+    frame->close();
     break;
   }
   case TScriptEvent::Move:
@@ -548,7 +548,7 @@ void Deliver(const TScriptEvent& event) {
       if (button->property(ControlIdProperty).toInt() != event.X) continue;
       if (!button->isEnabled() || !button->isVisible())
         Stop(event, "control " + std::to_string(event.X) + " cannot be clicked");
-      Click(button, Qt::LeftButton, button->rect().center());
+      ClickUnlessBlocked(button, Qt::LeftButton, button->rect().center());
       return;
     }
     Stop(event, "the modal window has no control " + std::to_string(event.X));

@@ -2,7 +2,7 @@
 // main window's start-up; stops on any input that breaks what they promise.
 #include "app/options.h"
 #include "app/wndw.h"
-#include "platform/application.h"
+#include "platform/qt/startup.h"
 
 #include <algorithm>
 #include <cstdint>

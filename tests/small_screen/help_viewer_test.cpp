@@ -1,8 +1,6 @@
 // The help viewer as people expect of one, on an 800 x 600 screen: its size, Back, Forward
 // and Contents after following links, Escape and Ctrl+W, finding text, and F1.
-#include "platform/dialog_peer.h"
-#include "platform/help_viewer.h"
-#include "platform/qt_peer.h"
+#include "platform/qt/help_viewer.h"
 #include "support/test_window.h"
 #include "tools/introspection.h"
 
@@ -102,7 +100,7 @@ class HelpViewerTest : public ::testing::Test {
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QApplication::processEvents();
   }
-  QWidget* MainFrame() { return Window->GetPeer()->Widget()->window(); }
+  QWidget* MainFrame() { return WidgetOf(*Window)->window(); }
 
   QTemporaryDir Dir;
   std::string BookPath;
@@ -236,7 +234,7 @@ TEST_F(HelpViewerTest, CtrlFFindsTextInThePageGoingRoundItsEnd) {
 
 TEST_F(HelpViewerTest, F1RaisesAndFocusesTheOpenViewerAtItsContents) {
   // The program's own book, as F1 in the main window opens it.
-  QTest::keyClick(Window->GetPeer()->ClientWidget(), Qt::Key_F1);
+  QTest::keyClick(ClientWidgetOf(*Window), Qt::Key_F1);
   QApplication::processEvents();
   ASSERT_TRUE(IsHelpViewerOpen());
   QWidget* viewer = Viewer();
@@ -250,7 +248,7 @@ TEST_F(HelpViewerTest, F1RaisesAndFocusesTheOpenViewerAtItsContents) {
   MainFrame()->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == MainFrame(); }, 5000));
 
-  QTest::keyClick(Window->GetPeer()->ClientWidget(), Qt::Key_F1);
+  QTest::keyClick(ClientWidgetOf(*Window), Qt::Key_F1);
   QApplication::processEvents();
   EXPECT_EQ(Viewer(), viewer) << "the same viewer";
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == viewer; }, 5000));

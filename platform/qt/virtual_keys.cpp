@@ -1,5 +1,5 @@
-// Qt's keys as the virtual keys that accelerator tables and key messages name.
-#include "platform/qt_peer.h"
+#include "platform/qt/virtual_keys.h"
+
 #include "platform/resource.h"
 
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 // The platform's start-up: brings up the window system and calls the program's main routine.
 #include "platform/application.h"
+#include "platform/qt/startup.h"
 
 int main(int argc, char** argv) {
   StartPlatform(argc, argv, TPlatformOptions{});

@@ -1,22 +1,20 @@
-#include "platform/help_viewer.h"
+#include "platform/qt/help_viewer.h"
 
-#include "platform/qt_peer.h"
+#include "platform/qt/help_find_bar.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/qt_text.h"
 #include "platform/window.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,76 +42,6 @@ QString FindBook(const std::vector<std::string>& places) {
   return QString();
 }
 
-// A bar under the page for finding text in it, shown by Ctrl+F.
-class TFindBar : public QWidget {
- public:
-  TFindBar(QTextBrowser& browser, QWidget* parent) : QWidget(parent), Browser(browser) {
-    setObjectName(QStringLiteral("findBar"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 2, 6, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Find:"), this));
-    Field = new QLineEdit(this);
-    Field->setObjectName(QStringLiteral("findField"));
-    Field->setClearButtonEnabled(true);
-    layout->addWidget(Field, 1);
-    auto addButton = [&](const QString& text, bool backward) {
-      auto* button = new QToolButton(this);
-      button->setText(text);
-      connect(button, &QToolButton::clicked, this, [this, backward] { Find(backward); });
-      layout->addWidget(button);
-    };
-    addButton(QStringLiteral("Previous"), true);
-    addButton(QStringLiteral("Next"), false);
-    NotFound = new QLabel(QStringLiteral("Not found"), this);
-    NotFound->setVisible(false);
-    layout->addWidget(NotFound);
-    connect(Field, &QLineEdit::returnPressed, this, [this] { Find(false); });
-    // Typing finds as it goes, from where the last match began.
-    connect(Field, &QLineEdit::textEdited, this, [this] {
-      QTextCursor from = Browser.textCursor();
-      from.setPosition(from.selectionStart());
-      Browser.setTextCursor(from);
-      Find(false);
-    });
-  }
-
-  void Open() {
-    show();
-    Field->setFocus();
-    Field->selectAll();
-  }
-
-  void Close() {
-    hide();
-    Browser.setFocus();
-  }
-
-  bool HasFocus() const { return isVisible() && Field->hasFocus(); }
-
-  // Finds the field's text after (or before) the current match, going round the page's end.
-  bool Find(bool backward) {
-    const QString text = Field->text();
-    const QTextDocument::FindFlags flags =
-        backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    bool found = text.isEmpty() || Browser.find(text, flags);
-    if (!found) {
-      const QTextCursor before = Browser.textCursor();
-      QTextCursor round = before;
-      round.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
-      Browser.setTextCursor(round);
-      found = Browser.find(text, flags);
-      if (!found) Browser.setTextCursor(before);
-    }
-    NotFound->setVisible(!found);
-    return found;
-  }
-
- private:
-  QTextBrowser& Browser;
-  QLineEdit* Field = nullptr;
-  QLabel* NotFound = nullptr;
-};
-
 class THelpViewer : public QWidget {
  public:
   explicit THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -128,7 +56,7 @@ class THelpViewer : public QWidget {
     Browser = new QTextBrowser(this);
     Browser->setOpenExternalLinks(true);
     layout->addWidget(Browser, 1);
-    FindBar = new TFindBar(*Browser, this);
+    FindBar = new THelpFindBar(*Browser, this);
     FindBar->hide();
     layout->addWidget(FindBar);
 
@@ -245,7 +173,7 @@ class THelpViewer : public QWidget {
   }
 
   QTextBrowser* Browser = nullptr;
-  TFindBar* FindBar = nullptr;
+  THelpFindBar* FindBar = nullptr;
   QUrl Book;
 };
 
@@ -284,9 +212,8 @@ std::vector<std::string> HelpSearchPath(const std::string& fileName) {
 }
 
 bool OpenHelpViewer(TWindow* owner, const std::string& fileName) {
-  QWidget* ownerWidget = owner && owner->GetPeer() && owner->GetPeer()->Widget()
-                             ? owner->GetPeer()->Widget()->window()
-                             : nullptr;
+  QWidget* ownerFrame = owner ? WidgetOf(*owner) : nullptr;
+  QWidget* ownerWidget = ownerFrame ? ownerFrame->window() : nullptr;
   if (!Viewer) {
     Viewer = new THelpViewer(ownerWidget);
     Viewer->PlaceBeside(ownerWidget);

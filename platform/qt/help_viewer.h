@@ -2,6 +2,8 @@
 // Home and Find as people expect of a help viewer.
 #pragma once
 
+#include "platform/peer.h"
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -9,13 +11,8 @@
 #include <string>
 #include <vector>
 
-class TWindow;
-
-// Opens (or brings forward and focuses) the viewer on the named file at its contents, owned
-// by the window. The file is looked for in the current directory first, then where the
-// program is installed; a file that cannot be found is reported in the viewer itself.
-bool OpenHelpViewer(TWindow* owner, const std::string& fileName);
-void CloseHelpViewer();
+// OpenHelpViewer (platform/peer.h) brings the viewer forward and focuses it; the file is
+// looked for in the current directory first, then where the program is installed.
 bool IsHelpViewerOpen();
 
 // The places where the viewer looks for a help file, in order.

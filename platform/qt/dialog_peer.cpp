@@ -1,103 +1,31 @@
-#include "platform/dialog_peer.h"
+#include "platform/qt/dialog_peer.h"
 
 #include "platform/dialog.h"
-#include "platform/look.h"
+#include "platform/dialog_units.h"
+#include "platform/qt/control_peer.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/frame_placement.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/look.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/repaint_hold.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
-#include <cstdlib>
-#include <vector>
-
-namespace {
-
-// MulDiv: a × b / c rounded to the nearest whole number, halves away from zero.
-int MulDiv(int a, int b, int c) {
-  const long long p = static_cast<long long>(a) * b;
-  const long long q = (std::llabs(p) * 2 + c) / (2 * c);
-  return int(p < 0 ? -q : q);
-}
-
-// Widgets whose repaint waits for the next pass of the event loop, released together.
-class TRepaintHold : public QObject {
- public:
-  using QObject::QObject;
-
-  void Hold(QWidget* widget) {
-    if (!widget->updatesEnabled()) return;
-    widget->setUpdatesEnabled(false);
-    if (Held.empty()) QTimer::singleShot(0, this, [this] { Release(); });
-    Held.emplace_back(widget);
-  }
-
- private:
-  void Release() {
-    const std::vector<QPointer<QWidget>> held = std::move(Held);
-    Held.clear();
-    for (const QPointer<QWidget>& widget : held)
-      if (widget) widget->setUpdatesEnabled(true);
-  }
-
-  std::vector<QPointer<QWidget>> Held;
-};
-
-TRepaintHold* RepaintHold() {
-  static QPointer<TRepaintHold> hold;
-  if (!hold) hold = new TRepaintHold(qApp);
-  return hold;
-}
-
-} // namespace
-
-int DialogUnitsToPixelsX(int units) {
-  return MulDiv(units, 6, 4);
-}
-int DialogUnitsToPixelsY(int units) {
-  return MulDiv(units, 13, 8);
-}
-
-QWidget* DialogControl(QWidget* dialog, int id) {
-  if (!dialog) return nullptr;
-  for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (child->property(ControlIdProperty).toInt() == id) return child;
-  return nullptr;
-}
-
-TDialogWidget::TDialogWidget(TDialogPeer& peer, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), Peer(&peer) {}
-
-void TDialogWidget::reject() {
-  if (Peer) Peer->Command(IDCANCEL);
-}
-
-void TDialogWidget::accept() {
-  if (Peer) Peer->Command(IDOK);
-}
-
-void TDialogWidget::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  // Leave the close event before the dialog may be destroyed; further requests that arrive
-  // meanwhile are the same close.
-  if (!Peer || ClosePending) return;
-  ClosePending = true;
-  QTimer::singleShot(0, this, [this] {
-    ClosePending = false;
-    if (Peer) Peer->Command(IDCANCEL);
-  });
+std::unique_ptr<TWindowPeer> MakeDialogPeer(TDialog& dialog, const TDialogTemplate& dialogTemplate,
+                                            bool modal) {
+  return std::make_unique<TDialogPeer>(dialog, dialogTemplate, modal);
 }
 
 TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal)
-    : TWindowPeer(owner), Template(dialogTemplate) {
-  TWindow* parent = owner.GetParentO();
-  TWindowPeer* parentPeer = parent ? parent->GetPeer() : nullptr;
+    : TWidgetPeer(owner), Template(dialogTemplate) {
+  TWidgetPeer* parentPeer = WidgetPeerOf(owner.GetParentO());
   const bool child = (Template.Style & WS_CHILD) && !modal;
   QWidget* parentWidget = nullptr;
   if (parentPeer)
@@ -110,7 +38,7 @@ TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, 
     if (Template.Style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (!(Template.Style & WS_CAPTION)) flags |= Qt::FramelessWindowHint;
   }
-  Dialog = new TDialogWidget(*this, parentWidget, flags);
+  Dialog = new TDialogWidget(owner, parentWidget, flags);
   // A dialog is a window of its own unless it is told otherwise. A child dialog is a window
   // of its own for the mouse: a click on it, its fields or its labels goes no further.
   if (child) {
@@ -141,20 +69,22 @@ TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, 
     control->setGeometry(DialogUnitsToPixelsX(item.X), DialogUnitsToPixelsY(item.Y),
                          DialogUnitsToPixelsX(item.Width), DialogUnitsToPixelsY(item.Height));
   }
-  BindControls();
 }
 
 TDialogPeer::~TDialogPeer() {
-  // The controls' objects keep their C++ life; their screen objects go with the dialog.
-  for (TWindow* child : Owner.GetChildren())
-    if (dynamic_cast<TControl*>(child)) child->Destroy();
-  Dialog->ForgetPeer();
+  Dialog->ForgetOwner();
   Dialog->hide();
   Dialog->deleteLater();
 }
 
 QWidget* TDialogPeer::Widget() const {
   return Dialog;
+}
+
+std::unique_ptr<TWindowPeer> TDialogPeer::ControlPeer(TWindow& control, int id) {
+  QWidget* widget = DialogControl(Dialog, id);
+  if (!widget) return nullptr;
+  return std::make_unique<TControlPeer>(control, widget);
 }
 
 QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
@@ -189,13 +119,13 @@ QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
     auto* radio = new QRadioButton(text, Dialog);
     radio->setAutoExclusive(false); // the dialog's handlers set every mark themselves
     QObject::connect(radio, &QAbstractButton::clicked, Dialog,
-                     [this, id = item.Id] { Command(id); });
+                     [this, id = item.Id] { static_cast<TDialog&>(Owner).Command(id); });
     return radio;
   }
   case TControlKind::CheckBox:
   case TControlKind::AutoCheckBox: {
     auto* box = new QCheckBox(text, Dialog);
-    QObject::connect(box, &QAbstractButton::clicked, Dialog, [this, id = item.Id] { Command(id); });
+    QObject::connect(box, &QAbstractButton::clicked, Dialog, [this, id = item.Id] { static_cast<TDialog&>(Owner).Command(id); });
     return box;
   }
   case TControlKind::PushButton:
@@ -207,26 +137,17 @@ QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
     button->setAutoDefault(true);
     button->setDefault(item.Kind == TControlKind::DefPushButton || item.Id == IDOK);
     QObject::connect(button, &QAbstractButton::clicked, Dialog,
-                     [this, id = item.Id] { Command(id); });
+                     [this, id = item.Id] { static_cast<TDialog&>(Owner).Command(id); });
     return button;
   }
   }
   return new QWidget(Dialog);
 }
 
-void TDialogPeer::BindControls() {
-  for (TWindow* child : Owner.GetChildren()) {
-    auto* control = dynamic_cast<TControl*>(child);
-    if (!control) continue;
-    if (QWidget* widget = DialogControl(Dialog, control->Attr.Id))
-      TWindowPeer::BindPeer(*control, std::make_unique<TControlPeer>(*control, widget));
-  }
-}
-
 void TDialogPeer::Show() {
   // A child dialog is painted by the next pass of the event loop, as its controls are, after
   // the window it lies in has presented the paint that may have made it.
-  if (!Popup) RepaintHold()->Hold(Dialog);
+  if (!Popup) HoldRepaint(Dialog);
   Dialog->show();
   // Once shown, the window manager places the outer frame where it was asked to.
   if (Popup) PlaceFrame(Dialog, Position);
@@ -239,34 +160,4 @@ int TDialogPeer::RunModal() {
 
 void TDialogPeer::EndModal(int result) {
   Dialog->done(result);
-}
-
-void TDialogPeer::Command(int id) {
-  TDialog& dialog = static_cast<TDialog&>(Owner);
-  if (!dialog.Dispatch({WM_COMMAND, uint(id), 0, {}}) && (id == IDOK || id == IDCANCEL))
-    dialog.CloseWindow(id);
-}
-
-void TControlPeer::SetText(const std::string& text) {
-  QWidget* w = Widget();
-  const QString q = FromAnsi(text.c_str());
-  if (auto* label = qobject_cast<QLabel*>(w)) {
-    // A static control keeps its picture while its text stays the same; a new text reads
-    // back at once and shows with the next paint of the event loop, after the window whose
-    // handler set it has presented its own repaint.
-    if (label->text() == q) return;
-    RepaintHold()->Hold(label);
-    label->setText(q);
-  } else if (auto* button = qobject_cast<QAbstractButton*>(w))
-    button->setText(q);
-  else if (auto* group = qobject_cast<QGroupBox*>(w))
-    group->setTitle(q);
-}
-
-std::string TControlPeer::Text() const {
-  QWidget* w = Widget();
-  if (auto* label = qobject_cast<QLabel*>(w)) return ToAnsi(label->text());
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return ToAnsi(button->text());
-  if (auto* group = qobject_cast<QGroupBox*>(w)) return ToAnsi(group->title());
-  return std::string();
 }

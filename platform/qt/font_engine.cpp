@@ -1,9 +1,9 @@
 // The font mapper: turns a requested text cell (height x average width) into a realized
 // face whose every character fills a cell exactly that high and that wide, drawn by Qt's
 // font engine from the face that reads best at that size.
-#include "platform/font_face.h"
+#include "platform/qt/font_engine.h"
 
-#include "platform/qt_peer.h"
+#include "platform/qt/qt_text.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -196,8 +196,7 @@ TCharacterFit FitCharacter(const TFaceSetting& setting, const QString& text, int
   // Narrower step by step from the face's stretch: the first that fits is the widest, and
   // it lies a step or two below (every stretch tried is a font engine and a drawing).
   for (int stretch = setting.Stretch - 5; stretch >= 5; stretch -= 5)
-    if (auto fit = PlaceInside(fontAt(stretch), text, width, height, setting.Baseline))
-      return *fit;
+    if (auto fit = PlaceInside(fontAt(stretch), text, width, height, setting.Baseline)) return *fit;
   return {face, CentredOrigin(face, text, width, setting.Baseline), std::nullopt};
 }
 
@@ -276,22 +275,6 @@ std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool ita
 }
 
 } // namespace
-
-TFontFace::~TFontFace() {
-  for (std::atomic<const TGlyph*>& glyph : Glyphs) delete glyph.load();
-}
-
-const TGlyph& TFontFace::Glyph(uint8 byte) const {
-  std::atomic<const TGlyph*>& slot = Glyphs[byte];
-  if (const TGlyph* drawn = slot.load(std::memory_order_acquire)) return *drawn;
-  std::lock_guard guard(Lock);
-  const TGlyph* glyph = slot.load(std::memory_order_relaxed);
-  if (!glyph) {
-    glyph = new TGlyph(DrawGlyph(byte));
-    slot.store(glyph, std::memory_order_release);
-  }
-  return *glyph;
-}
 
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
                                              const char* faceName, double ratio) {

@@ -1,0 +1,120 @@
+#include "platform/paint_cycle.h"
+
+#include "platform/dc.h"
+#include "platform/peer.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Overlap(const TRegion& a, const TRegion& b) {
+  for (const TRect& r : b.GetRects())
+    if (!a.Intersected(r).IsEmpty()) return true;
+  return false;
+}
+
+} // namespace
+
+void TPaintCycle::Attach(TWindowPeer& peer, int width, int height, double ratio) {
+  Peer = &peer;
+  Surface = TSurface(width, height, 0xFFFFFFFFu, ratio);
+  // Nothing is on the surface yet: the first paint covers all of it.
+  Pending.Clear();
+  Pending.Add(Surface.Bounds());
+  PendingErase = true;
+  Painting = false;
+  Paints = 0;
+  InvalidationLog = nullptr;
+}
+
+void TPaintCycle::Detach() {
+  Peer = nullptr;
+}
+
+void TPaintCycle::Invalidate(const TRect& rect, bool erase) {
+  if (InvalidationLog) InvalidationLog->emplace_back(rect, erase);
+  const TRect clipped(std::max(rect.left, 0), std::max(rect.top, 0),
+                      std::min(rect.right, Surface.LogicalWidth()),
+                      std::min(rect.bottom, Surface.LogicalHeight()));
+  if (clipped.IsEmpty()) return;
+  Pending.Add(clipped);
+  PendingErase = PendingErase || erase;
+  if (Peer) Peer->PostPaint();
+}
+
+void TPaintCycle::Resize(int clientWidth, int clientHeight) {
+  // As wide as the client and as high as it has ever been: a window made lower keeps the rows
+  // it may show again.
+  const int height = std::max(clientHeight, Surface.LogicalHeight());
+  if (clientWidth != Surface.LogicalWidth()) {
+    Surface = TSurface(clientWidth, height, 0xFFFFFFFFu, Surface.Ratio());
+    Invalidate(Surface.Bounds(), true);
+    return;
+  }
+  if (height == Surface.LogicalHeight()) return;
+  // Taller: the rows there are keep their pixels; the new ones are to be painted.
+  const int oldHeight = Surface.LogicalHeight();
+  TSurface taller(clientWidth, height, 0xFFFFFFFFu, Surface.Ratio());
+  std::copy(Surface.Data(),
+            Surface.Data() + std::size_t(Surface.Width()) * std::size_t(Surface.Height()),
+            taller.Data());
+  Surface = std::move(taller);
+  Invalidate(TRect(0, oldHeight, clientWidth, height), true);
+}
+
+void TPaintCycle::MatchDeviceRatio() {
+  // A screen of another device pixel ratio: the surface is made again and painted afresh. (A
+  // ratio below 1 is drawn at 1 and left to the toolkit to shrink.)
+  if (!Peer) return;
+  const double ratio = std::max(1.0, Peer->DeviceRatio());
+  if (ratio == Surface.Ratio()) return;
+  Surface = TSurface(Surface.LogicalWidth(), Surface.LogicalHeight(), 0xFFFFFFFFu, ratio);
+  Pending.Add(Surface.Bounds());
+  PendingErase = true;
+}
+
+void TPaintCycle::PaintPending() {
+  if (!Painting) MatchDeviceRatio();
+  if (Painting || Pending.IsEmpty()) return;
+  Painting = true;
+  TRegion painted;
+  for (;;) {
+    ++Paints;
+    const TRegion region = Pending;
+    const bool erase = PendingErase;
+    Pending.Clear();
+    PendingErase = false;
+    const int rows = Surface.Height();
+    {
+      TDC dc(Surface, region);
+      if (erase) dc.Erase(0xFFFFFFFFu);
+      TRect rect = region.Bounds();
+      Paint(dc, erase, rect);
+    }
+    for (const TRect& r : region.GetRects()) painted.Add(r);
+    // A paint that made the window taller has the new rows painted at once, so that what is
+    // presented is whole.
+    if (Surface.Height() == rows || Pending.IsEmpty()) break;
+  }
+  Painting = false;
+  // Present what the paints left in the region at once.
+  if (Peer) Peer->Present(painted);
+}
+
+void TPaintCycle::Expose(const TRegion& region) {
+  if (!Painting) MatchDeviceRatio();
+  if (!Painting && !Pending.IsEmpty() && Overlap(Pending, region)) PaintPending();
+}
+
+TSurface TPaintCycle::PaintFresh() {
+  return DrawFresh([this](TDC& dc, TRect& rect) { Paint(dc, true, rect); });
+}
+
+TSurface TPaintCycle::DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const {
+  TSurface fresh(Surface.LogicalWidth(), Surface.LogicalHeight(), 0xFFFFFFFFu, Surface.Ratio());
+  const TRegion whole(fresh.Bounds());
+  TDC dc(fresh, whole);
+  TRect rect = fresh.Bounds();
+  draw(dc, rect);
+  return fresh;
+}

@@ -1,0 +1,65 @@
+// The paint cycle of a frame window: its surface holds exactly what the screen shows.
+// Invalidated rectangles gather in the update region; a paint draws the whole window through a
+// device context that accepts only pixels inside that region, and the region is presented. The
+// toolkit's screen object only posts the paint to its event loop and presents what it left.
+#pragma once
+
+#include "platform/surface.h"
+#include "platform/types.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class TDC;
+class TWindowPeer;
+
+class TPaintCycle {
+ public:
+  // The window's paint: draws the whole window; the device context accepts only pixels inside
+  // the region being repainted (erase: the region is cleared to white first).
+  using TPaint = std::function<void(TDC& dc, bool erase, TRect& rect)>;
+
+  explicit TPaintCycle(TPaint paint) : Paint(std::move(paint)) {}
+  TPaintCycle(const TPaintCycle&) = delete;
+  TPaintCycle& operator=(const TPaintCycle&) = delete;
+
+  // The screen object that shows the window begins: the surface is made anew, of the logical
+  // size and device pixel ratio, and all of it is to be painted. Detach: it ends.
+  void Attach(TWindowPeer& peer, int width, int height, double ratio);
+  void Detach();
+
+  // Adds the rectangle (clipped to the surface) to the update region and posts a paint.
+  void Invalidate(const TRect& rect, bool erase);
+  // Runs the window's paint over the whole update region, if it is not empty, and presents it.
+  void PaintPending();
+  // The window system asks to show a region: the paint runs first if it touches the update
+  // region.
+  void Expose(const TRegion& region);
+  // The client area's new size: the surface is as wide as the client and as high as it has
+  // ever been.
+  void Resize(int clientWidth, int clientHeight);
+
+  // Paints the whole client afresh into a separate surface (what a full repaint would show).
+  TSurface PaintFresh();
+  // A separate surface of the client's size on which `draw` has drawn over the whole client.
+  TSurface DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const;
+
+  const TSurface& GetSurface() const { return Surface; }
+  const TRegion& GetUpdateRegion() const { return Pending; }
+  // How many paints have run.
+  int PaintCount() const { return Paints; }
+  // When set, every InvalidateRect on the window is appended here as it was asked for.
+  std::vector<std::pair<TRect, bool>>* InvalidationLog = nullptr;
+
+ private:
+  void MatchDeviceRatio();
+
+  TPaint Paint;
+  TWindowPeer* Peer = nullptr;
+  TSurface Surface;
+  TRegion Pending;
+  bool PendingErase = false;
+  bool Painting = false;
+  int Paints = 0;
+};

@@ -1,0 +1,45 @@
+#include "platform/qt/accelerator_filter.h"
+
+#include "platform/qt/frame_peer.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/virtual_keys.h"
+#include "platform/resource.h"
+#include "platform/window.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+// The virtual key and shift flags of a key press, as the accelerator tables name them.
+bool VirtualKey(const QKeyEvent* event, std::uint16_t& key, uint8& flags) {
+  if (!VirtualKeyOf(*event, key)) return false;
+  flags = FVIRTKEY;
+  if (event->modifiers() & Qt::ShiftModifier) flags |= FSHIFT;
+  if (event->modifiers() & Qt::ControlModifier) flags |= FCONTROL;
+  if (event->modifiers() & Qt::AltModifier) flags |= FALT;
+  return true;
+}
+
+// The frame whose accelerators a key press in this top-level window is for: the frame itself,
+// or the owner of a modeless window that the frame owns (a compositor may keep the keyboard in
+// such a window while it is open). Modal windows keep their keys.
+TFramePeer* FrameOfKeys(QWidget* window) {
+  if (TFramePeer* frame = FramePeerOfWidget(window)) return frame;
+  if (!window->property(TemplateIdProperty).isValid() || window->isModal()) return nullptr;
+  QWidget* owner = window->parentWidget();
+  return owner ? FramePeerOfWidget(owner->window()) : nullptr;
+}
+
+} // namespace
+
+bool TAcceleratorFilter::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(object);
+  TFramePeer* peer = widget ? FrameOfKeys(widget->window()) : nullptr;
+  if (!peer) return false;
+  std::uint16_t key = 0;
+  uint8 flags = 0;
+  if (!VirtualKey(static_cast<QKeyEvent*>(event), key, flags)) return false;
+  return peer->Owner.TranslateAccelerator(key, flags);
+}

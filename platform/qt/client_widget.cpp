@@ -1,0 +1,100 @@
+#include "platform/qt/client_widget.h"
+
+#include "platform/paint_cycle.h"
+#include "platform/qt/surface_image.h"
+#include "platform/qt/virtual_keys.h"
+#include "platform/window.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// The modifier keys and buttons of a mouse event as MK_ flags.
+uint MouseKeys(const QMouseEvent* event) {
+  uint keys = 0;
+  if (event->buttons() & Qt::LeftButton) keys |= MK_LBUTTON;
+  if (event->buttons() & Qt::RightButton) keys |= MK_RBUTTON;
+  if (event->modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
+  if (event->modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
+  return keys;
+}
+
+} // namespace
+
+TClientWidget::TClientWidget(TWindow& owner, TPaintCycle& cycle, QWidget* parent)
+    : QWidget(parent), Owner(owner), Cycle(cycle) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TClientWidget::paintEvent(QPaintEvent* event) {
+  Painting = true;
+  Cycle.Expose(ToTRegion(event->region()));
+  Painting = false;
+  const TSurface& surface = Cycle.GetSurface();
+  const QImage image = SurfaceImage(surface);
+  QPainter painter(this);
+  const double ratio = surface.Ratio();
+  // Rectangle by rectangle, each under a clip of its own: a plain rectangular clip keeps
+  // the raster engine on its fast copy, where the region's many rectangles take a slow path.
+  for (const QRect& r : event->region()) {
+    // The surface's device pixels of the logical rectangle, put 1:1 on the device.
+    const TRect d = surface.ToDevice(TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+    const QRect source(d.left, d.top, d.Width(), d.Height());
+    const QRectF target(d.left / ratio, d.top / ratio, d.Width() / ratio, d.Height() / ratio);
+    painter.setClipRect(target.toAlignedRect());
+    painter.drawImage(target, image, source);
+  }
+}
+
+void TClientWidget::mousePressEvent(QMouseEvent* event) {
+  uint msg = 0;
+  if (event->button() == Qt::LeftButton)
+    msg = WM_LBUTTONDOWN;
+  else if (event->button() == Qt::RightButton)
+    msg = WM_RBUTTONDOWN;
+  else
+    return;
+  Owner.Dispatch({msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
+}
+
+void TClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A double click is a message of its own: it does not repeat the press.
+  uint msg = 0;
+  if (event->button() == Qt::LeftButton)
+    msg = WM_LBUTTONDBLCLK;
+  else if (event->button() == Qt::RightButton)
+    msg = WM_RBUTTONDBLCLK;
+  else
+    return;
+  Owner.Dispatch({msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
+}
+
+void TClientWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  Owner.Dispatch({WM_LBUTTONUP, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
+}
+
+void TClientWidget::mouseMoveEvent(QMouseEvent* event) {
+  // Without mouse tracking Qt reports moves only while a button is held, and keeps reporting
+  // them to the widget the button was pressed on, wherever the pointer goes.
+  Owner.Dispatch({WM_MOUSEMOVE, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
+}
+
+void TClientWidget::keyPressEvent(QKeyEvent* event) {
+  // Keys with Alt belong to the menu bar, as system keys do; the others become key messages.
+  std::uint16_t key = 0;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (!(modifiers & Qt::AltModifier) && VirtualKeyOf(*event, key)) {
+    uint keys = 0;
+    if (modifiers & Qt::ShiftModifier) keys |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier) keys |= MK_CONTROL;
+    TMessage message{WM_KEYDOWN, 0, keys, {}};
+    message.Key = key;
+    if (Owner.Dispatch(message)) return;
+  }
+  QWidget::keyPressEvent(event);
+}

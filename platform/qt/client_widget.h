@@ -1,0 +1,28 @@
+// The client area of a frame: shows the frame's surface and turns mouse and key input into the
+// window's messages.
+#pragma once
+
+#include <QWidget>
+
+class TPaintCycle;
+class TWindow;
+
+class TClientWidget : public QWidget {
+ public:
+  TClientWidget(TWindow& owner, TPaintCycle& cycle, QWidget* parent);
+  // Whether its paint event is running (a paint it starts cannot be presented by a repaint).
+  bool InPaintEvent() const { return Painting; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TWindow& Owner;
+  TPaintCycle& Cycle;
+  bool Painting = false;
+};

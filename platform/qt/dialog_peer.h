@@ -1,0 +1,30 @@
+// The screen object of a dialog: a Qt dialog whose controls are made from its template.
+#pragma once
+
+#include "platform/qt/widget_peer.h"
+#include "platform/resource.h"
+
+#include <QPoint>
+
+class TDialog;
+class TDialogWidget;
+
+class TDialogPeer : public TWidgetPeer {
+ public:
+  TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal);
+  ~TDialogPeer() override;
+
+  QWidget* Widget() const override;
+  void Show() override;
+  std::unique_ptr<TWindowPeer> ControlPeer(TWindow& control, int id) override;
+  int RunModal() override;
+  void EndModal(int result) override;
+
+ private:
+  QWidget* MakeControl(const TDialogItem& item);
+
+  TDialogWidget* Dialog;
+  const TDialogTemplate& Template;
+  QPoint Position;    // where the dialog's outer frame (or, for a child, the dialog) stands
+  bool Popup = false; // a window of its own rather than a child
+};

@@ -1,0 +1,11 @@
+// The font engine on Qt: the faces that RealizeFont (platform/font_face.h) makes, drawn by
+// Qt from the face that reads best at each cell size.
+#pragma once
+
+#include "platform/font_face.h"
+
+// The character as the face for that cell draws it, on a scratch area `margin` pixels larger
+// than the cell on every side: coverage outside the middle cell is ink the cell cuts off. At a
+// device pixel ratio the cell and the margin are in device pixels.
+TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
+                           uint8 byte, int margin, double ratio = 1.0);

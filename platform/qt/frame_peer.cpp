@@ -1,0 +1,262 @@
+#include "platform/qt/frame_peer.h"
+
+#include "platform/application.h"
+#include "platform/paint_cycle.h"
+#include "platform/qt/client_widget.h"
+#include "platform/qt/frame_placement.h"
+#include "platform/qt/frame_widget.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/surface_image.h"
+#include "platform/qt/window_manager.h"
+#include "platform/resource.h"
+#include "platform/window.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QIcon IconOf(int iconResId) {
+  const TIconResource* icon = FindIconResource(iconResId);
+  if (!icon) return QIcon();
+  const QImage image(icon->Xpm.data());
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+// Every frame on the screen, to find a frame from its widget.
+std::vector<TFramePeer*>& Frames() {
+  static std::vector<TFramePeer*> frames;
+  return frames;
+}
+
+} // namespace
+
+std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow& frame, TPaintCycle& cycle) {
+  return std::make_unique<TFramePeer>(frame, cycle);
+}
+
+TFramePeer::TFramePeer(TFrameWindow& owner, TPaintCycle& cycle) : TWidgetPeer(owner), Cycle(cycle) {
+  QWidget* parentWidget = nullptr;
+  if (TWidgetPeer* p = WidgetPeerOf(owner.GetParentO())) parentWidget = p->Widget();
+  Frame = new TFrameWidget(parentWidget);
+  Frame->setWindowTitle(FromAnsi(owner.GetCaption().c_str()));
+  Client = new TClientWidget(owner, Cycle, Frame);
+  BuildMenu(owner.GetMenuResId());
+  const QIcon icon = IconOf(owner.GetIconSmResId());
+  if (!icon.isNull()) Frame->setWindowIcon(icon);
+  Frame->OnClose = [&owner] { TApplication::CloseFrame(owner); };
+  Frame->OnResize = [this] { LayoutChildren(); };
+  Frame->OnPlaced = [this] { WindowSystemPlaced(); };
+  const TWindow::TWindowAttr& a = owner.Attr;
+  // The surface grows with the client area (SetPos); it starts with at least one row, so
+  // that there is a first paint.
+  Cycle.Attach(*this, std::max(a.W - FrameExtraWidth, 1), std::max(a.H - FrameExtraHeight, 1),
+               Client->devicePixelRatioF());
+  SetPos(a.X, a.Y, a.W, a.H, 0);
+  Frames().push_back(this);
+}
+
+TFramePeer::~TFramePeer() {
+  Frames().erase(std::remove(Frames().begin(), Frames().end(), this), Frames().end());
+  // The frame's widget outlives its peer until the event loop deletes it.
+  if (QWindow* window = Frame->windowHandle()) window->removeEventFilter(Frame);
+  Frame->ForgetPeer();
+  Frame->hide();
+  Frame->deleteLater();
+  Cycle.Detach();
+}
+
+QWidget* TFramePeer::Widget() const {
+  return Frame;
+}
+QWidget* TFramePeer::ClientWidget() const {
+  return Client;
+}
+
+void TFramePeer::BuildMenu(int menuResId) {
+  const TMenuResource* menu = FindMenuResource(menuResId);
+  if (!menu) return;
+  Bar = new QMenuBar(Frame);
+  Bar->setNativeMenuBar(false);
+  TWindow* owner = &Owner;
+  auto addCommand = [owner](QWidget* into, const TMenuItem& item) {
+    auto* action = new QAction(FromAnsi(item.Text), into);
+    const uint command = item.Command;
+    action->setData(command);
+    QObject::connect(action, &QAction::triggered, into, [owner, command] {
+      owner->Dispatch({WM_COMMAND, command, 0, {}});
+    });
+    into->addAction(action);
+  };
+  for (const TMenuItem& item : menu->Items) {
+    if (item.Popup.empty()) {
+      addCommand(Bar, item);
+      continue;
+    }
+    QMenu* popup = Bar->addMenu(FromAnsi(item.Text));
+    for (const TMenuItem& sub : item.Popup) {
+      if (!sub.Text)
+        popup->addSeparator();
+      else
+        addCommand(popup, sub);
+    }
+  }
+}
+
+int TFramePeer::ClientHeight() const {
+  return std::max(OuterH - FrameExtraHeight, 0);
+}
+
+void TFramePeer::LayoutChildren() {
+  const int barHeight = Bar ? Bar->sizeHint().height() : 0;
+  if (Bar) Bar->setGeometry(0, 0, Frame->width(), barHeight);
+  Client->setGeometry(0, barHeight, Frame->width(), ClientHeight());
+}
+
+TRect TFramePeer::WindowRect() const {
+  const QRect g = Frame->frameGeometry();
+  return TRect(g.x(), g.y(), g.x() + OuterW, g.y() + OuterH);
+}
+
+TRect TFramePeer::ClientRect() const {
+  return TRect(0, 0, Client->width(), ClientHeight());
+}
+
+int TFramePeer::FrameWidth() const {
+  // Without a window manager (the offscreen screen) the classic borders stand; otherwise the
+  // frame the window manager really draws, once it is known.
+  QWindow* window = Frame->windowHandle();
+  if (QGuiApplication::platformName() == QLatin1String("offscreen") || !window ||
+      !window->isExposed())
+    return FrameExtraWidth;
+  const QMargins frame = window->frameMargins();
+  return frame.left() + frame.right();
+}
+
+void TFramePeer::SetPos(int x, int y, int w, int h, uint flags) {
+  if (!(flags & SWP_NOSIZE)) {
+    OuterW = std::max(w, 0);
+    OuterH = std::max(h, 0);
+    FitClient();
+  }
+  if (!(flags & SWP_NOMOVE)) MoveFrame(QPoint(x, y));
+}
+
+void TFramePeer::FitClient() {
+  const int barHeight = Bar ? Bar->sizeHint().height() : 0;
+  const int clientWidth = std::max(OuterW - FrameWidth(), 1);
+  Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
+  Cycle.Resize(clientWidth, ClientHeight());
+  LayoutChildren();
+}
+
+void TFramePeer::MoveFrame(QPoint topLeft) {
+  // A window that stays where it is is not moved again: under X11 that would make its place
+  // unknown until the window manager answers.
+  if (Frame->isVisible() && Frame->frameGeometry().topLeft() == topLeft) return;
+  PlaceFrame(Frame, topLeft);
+}
+
+void TFramePeer::SetText(const std::string& text) {
+  Frame->setWindowTitle(FromAnsi(text.c_str()));
+}
+
+void TFramePeer::SetIcon(int iconResId) {
+  Frame->setWindowIcon(IconOf(iconResId));
+}
+
+void TFramePeer::Show() {
+  Frame->show();
+  if (QWindow* window = Frame->windowHandle()) window->installEventFilter(Frame);
+  PostPaint();
+}
+
+void TFramePeer::PostPaint() {
+  // Like a paint message: runs when the event queue reaches it, unless UpdateWindow comes first.
+  if (PaintPosted) return;
+  PaintPosted = true;
+  std::weak_ptr<bool> alive = Alive;
+  QTimer::singleShot(0, Client, [this, alive] {
+    if (alive.expired()) return;
+    PaintPosted = false;
+    // Until the window system has put the frame on the screen, its place (and so the place of
+    // windows opened relative to it, such as the first paint's Legend) is not known yet: the
+    // first paint waits a while for the frame to be shown and, under X11 with a window
+    // manager, decorated.
+    QWindow* window = Frame->windowHandle();
+    bool placed = QGuiApplication::platformName() != QLatin1String("xcb");
+    if (!placed && window && window->isExposed()) {
+      if (!ManagerChecked) {
+        ManagerChecked = true;
+        ManagerDecorates = X11WindowManagerRunning();
+      }
+      placed = !ManagerDecorates || Frame->frameGeometry() != Frame->geometry();
+    }
+    if (!placed && ExposeWaits < 50) {
+      // Looked at again when the window system shows or moves the window, else in 10 ms.
+      ++ExposeWaits;
+      PaintPosted = true;
+      PlacementWait = true;
+      QTimer::singleShot(10, Client, [this, alive] {
+        if (!alive.expired()) ResumeAfterPlacementWait();
+      });
+      return;
+    }
+    // The frame is drawn by now: the client fills the outer width less that frame.
+    FitClient();
+    Cycle.PaintPending();
+  });
+}
+
+void TFramePeer::ResumeAfterPlacementWait() {
+  if (!PlacementWait) return;
+  PlacementWait = false;
+  PaintPosted = false;
+  PostPaint();
+}
+
+void TFramePeer::WindowSystemPlaced() {
+  QTimer::singleShot(0, Client, [this, alive = std::weak_ptr<bool>(Alive)] {
+    if (alive.expired()) return;
+    if (PlacementWait) {
+      ResumeAfterPlacementWait();
+      return;
+    }
+    // A frame decorated after the first paint (a window manager that answered late, or one
+    // started or replaced while the program runs): the client is fitted to the frame it has
+    // now, and what that changes is painted.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+        std::max(OuterW - FrameWidth(), 1) != Cycle.GetSurface().LogicalWidth())
+      FitClient();
+  });
+}
+
+void TFramePeer::Present(const TRegion& region) {
+  if (!Client->isVisible()) return;
+  // From within the client's own paint event, which presents its part now, the rest is
+  // presented by the next one.
+  if (Client->InPaintEvent())
+    Client->update(ToQRegion(region));
+  else
+    Client->repaint(ToQRegion(region));
+}
+
+double TFramePeer::DeviceRatio() const {
+  return Client->devicePixelRatioF();
+}
+
+TFramePeer* FramePeerOfWidget(const QWidget* topLevel) {
+  for (TFramePeer* frame : Frames())
+    if (frame->Widget() == topLevel) return frame;
+  return nullptr;
+}

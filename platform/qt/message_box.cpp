@@ -1,0 +1,24 @@
+// A modal message box: the window system's own, with one OK button.
+#include "platform/peer.h"
+#include "platform/qt/introspection.h"
+#include "platform/qt/qt_text.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+int ShowMessageBox(TWindow* owner, const char* text, const char* caption, uint) {
+  QWidget* widget = owner ? WidgetOf(*owner) : nullptr;
+  QWidget* parent = widget ? widget->window() : nullptr;
+  QMessageBox box(parent);
+  box.setProperty(MessageBoxProperty, true);
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(FromAnsi(caption));
+  box.setTextFormat(Qt::PlainText);
+  // Lines are separated by carriage returns.
+  box.setText(FromAnsi(text).replace(QChar('\r'), QChar('\n')));
+  QAbstractButton* ok = box.addButton(QMessageBox::Ok);
+  ok->setProperty(ControlIdProperty, IDOK);
+  box.exec();
+  return IDOK;
+}

@@ -1,0 +1,11 @@
+// Texts inside the system are Windows-1252 bytes; Qt speaks Unicode.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// Windows-1252 text (count -1: up to the terminating zero) to Qt, and back ('?' for a
+// character the code page has not).
+QString FromAnsi(const char* text, int count = -1);
+std::string ToAnsi(const QString& text);

@@ -1,0 +1,8 @@
+// Repaints that wait for the next pass of the event loop.
+#pragma once
+
+class QWidget;
+
+// The widget is repainted by the next pass of the event loop, together with every other widget
+// held until then, and not before.
+void HoldRepaint(QWidget* widget);

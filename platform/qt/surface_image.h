@@ -1,0 +1,12 @@
+// A surface and its regions as Qt takes them.
+#pragma once
+
+#include "platform/surface.h"
+
+#include <QImage>
+#include <QRegion>
+
+// The surface's pixels as an image, without a copy, at the surface's device pixel ratio.
+QImage SurfaceImage(const TSurface& surface);
+QRegion ToQRegion(const TRegion& region);
+TRegion ToTRegion(const QRegion& region);
