@@ -31,7 +31,9 @@ TClientWidget::TClientWidget(TWindow& owner, TPaintCycle& cycle, QWidget* parent
 }
 
 void TClientWidget::paintEvent(QPaintEvent* event) {
+  Painting = true;
   Cycle.Expose(ToTRegion(event->region()));
+  Painting = false;
   const TSurface& surface = Cycle.GetSurface();
   const QImage image = SurfaceImage(surface);
   QPainter painter(this);

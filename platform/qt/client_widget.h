@@ -10,6 +10,8 @@ class TWindow;
 class TClientWidget : public QWidget {
  public:
   TClientWidget(TWindow& owner, TPaintCycle& cycle, QWidget* parent);
+  // Whether its paint event is running (a paint it starts cannot be presented by a repaint).
+  bool InPaintEvent() const { return Painting; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -22,4 +24,5 @@ class TClientWidget : public QWidget {
  private:
   TWindow& Owner;
   TPaintCycle& Cycle;
+  bool Painting = false;
 };

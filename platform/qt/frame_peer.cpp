@@ -226,14 +226,29 @@ void TFramePeer::ResumeAfterPlacementWait() {
 }
 
 void TFramePeer::WindowSystemPlaced() {
-  if (PlacementWait)
-    QTimer::singleShot(0, Client, [this, alive = std::weak_ptr<bool>(Alive)] {
-      if (!alive.expired()) ResumeAfterPlacementWait();
-    });
+  QTimer::singleShot(0, Client, [this, alive = std::weak_ptr<bool>(Alive)] {
+    if (alive.expired()) return;
+    if (PlacementWait) {
+      ResumeAfterPlacementWait();
+      return;
+    }
+    // A frame decorated after the first paint (a window manager that answered late, or one
+    // started or replaced while the program runs): the client is fitted to the frame it has
+    // now, and what that changes is painted.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+        std::max(OuterW - FrameWidth(), 1) != Cycle.GetSurface().LogicalWidth())
+      FitClient();
+  });
 }
 
 void TFramePeer::Present(const TRegion& region) {
-  if (Client->isVisible()) Client->repaint(ToQRegion(region));
+  if (!Client->isVisible()) return;
+  // From within the client's own paint event, which presents its part now, the rest is
+  // presented by the next one.
+  if (Client->InPaintEvent())
+    Client->update(ToQRegion(region));
+  else
+    Client->repaint(ToQRegion(region));
 }
 
 double TFramePeer::DeviceRatio() const {

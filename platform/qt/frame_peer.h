@@ -44,7 +44,7 @@ class TFramePeer : public TWidgetPeer {
   void FitClient();
   void MoveFrame(QPoint topLeft);
   // Called when the window system has shown or moved the frame: a paint that waits for the
-  // frame to be placed looks again.
+  // frame to be placed looks again, and a client whose frame has changed is fitted to it.
   void WindowSystemPlaced();
   void ResumeAfterPlacementWait();
 

@@ -42,9 +42,19 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+start_window_manager() {
+  openbox >>"$work/openbox.log" 2>&1 &
+  wm=$!
+  pids+=($wm)
+}
+start_window_manager
+# A window manager runs while the window its check property names exists (the property stays
+# on the root window when the manager is gone).
+wm_running() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') &&
+    xwininfo -id "$check" >/dev/null 2>&1
+}
 wait_for 10 wm_running || fail "the window manager did not start"
 
 expected_settings="00 01 00 00 00 01 00 00 01 00 00 01 00 01 01 00 00 00 00 00 00 00 00"
@@ -113,6 +123,8 @@ wait_exit() {
   wait_for 10 ended || fail "the program did not end"
   status=0
   wait "$app" || status=$?
+  # The program's warnings (a repaint inside a paint, a painter on a lost device) are faults.
+  [ ! -s "$run/out.log" ] || fail "the program wrote: $(head -n 3 "$run/out.log")"
 }
 
 # Whether the client area on the screen shows the driver's picture (in its first columns, as
@@ -251,4 +263,30 @@ for signal in TERM HUP INT; do
   want="00 01 00 00 00 01 00 00 01 00 00 01 00 00 01 00 00 00 00 00 00 00 00"
   [ "$got" = "$want" ] || fail "settings after SIG$signal: $got"
 done
+# 5. A window manager that goes, and one that comes while the program runs: the client is
+# fitted each time to the frame the window has now, the outer frame as wide as the screen,
+# and the rule repainted across it.
+run="$work/late-window-manager"
+mkdir -p "$run"
+start_program
+client_width_is() { client_geometry; [ "$CLIENT_WIDTH" -eq "$1" ]; }
+kill "$wm"
+wait "$wm" 2>/dev/null || true
+wait_for 10 client_width_is 1024 || fail "without a window manager the client is $CLIENT_WIDTH wide"
+start_window_manager
+wait_for 10 wm_running || fail "the window manager did not start again"
+outer_is_the_screen() {
+  framed || return 1
+  geometry "$wid"
+  read -r left right _ < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+  [ $((WIDTH + left + right)) -eq 1024 ]
+}
+wait_for 10 outer_is_the_screen || fail "framed again, the client is $WIDTH wide"
+wmctrl -c Legend
+wait_for 10 legend_closed || fail "the Legend did not close"
+expect_picture "$work/opening.png" late-window-manager
+xdotool key --clearmodifiers ctrl+x
+wait_exit
+[ "$status" -eq 0 ] || fail "Ctrl+X after the window manager came back ended with status $status"
+
 echo "PASS"

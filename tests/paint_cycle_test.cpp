@@ -1,0 +1,167 @@
+// The paint cycle as every toolkit's frame relies on it, on a screen object that only records
+// what it is asked: invalidated rectangles gather into one paint of their union, which is then
+// presented; an expose paints only when it touches the update region; the surface grows
+// keeping its rows and is made again for another device pixel ratio.
+#include "platform/dc.h"
+#include "platform/paint_cycle.h"
+#include "platform/peer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr uint32 White = 0xFFFFFFFFu;
+constexpr uint32 Black = 0xFF000000u;
+constexpr uint32 DarkBlue = 0xFF000080u;
+
+// A frame's screen object that posts nothing of its own: it counts the posts and keeps what it
+// was given to present.
+class TRecordingPeer : public TWindowPeer {
+ public:
+  TRect WindowRect() const override { return TRect(); }
+  TRect ClientRect() const override { return TRect(); }
+  void SetPos(int, int, int, int, uint) override {}
+  void SetText(const std::string&) override {}
+  std::string Text() const override { return std::string(); }
+  void Show() override {}
+  bool SetFocus() override { return false; }
+  bool Enable(bool) override { return false; }
+  bool IsEnabled() const override { return true; }
+  bool IsVisible() const override { return true; }
+  void SetCheck(bool) override {}
+  bool IsChecked() const override { return false; }
+  void PostPaint() override { ++Posts; }
+  void Present(const TRegion& region) override { Presented.push_back(region); }
+  double DeviceRatio() const override { return Ratio; }
+
+  int Posts = 0;
+  std::vector<TRegion> Presented;
+  double Ratio = 1.0;
+};
+
+struct TPaintCall {
+  bool Erase;
+  TRect Rect;
+};
+
+class PaintCycleTest : public ::testing::Test {
+ protected:
+  PaintCycleTest() {
+    Cycle.Attach(Peer, 100, 50, 1.0);
+    Cycle.PaintPending(); // the first paint, of the whole surface
+    Paints.clear();
+    Peer.Presented.clear();
+  }
+
+  // The window's paint: records what it was asked and paints every pixel in the ink, so that
+  // the surface shows where the device context let it draw.
+  TPaintCycle Cycle{[this](TDC& dc, bool erase, TRect& rect) {
+    Paints.push_back({erase, rect});
+    dc.SelectObject(TBrush(Ink));
+    dc.SelectObject(TPen(Ink));
+    dc.Rectangle(0, 0, 100, 50);
+  }};
+  TRecordingPeer Peer;
+  std::vector<TPaintCall> Paints;
+  TColor Ink = TColor::Black; // the first paint's; the tests' own paints use another
+};
+
+TEST(PaintCycleStartTest, TheFirstPaintCoversTheWholeSurfaceWithErase) {
+  std::vector<TPaintCall> paints;
+  TPaintCycle cycle([&](TDC&, bool erase, TRect& rect) { paints.push_back({erase, rect}); });
+  TRecordingPeer peer;
+  cycle.Attach(peer, 30, 20, 1.0);
+  EXPECT_EQ(cycle.GetUpdateRegion().Bounds(), TRect(0, 0, 30, 20));
+  cycle.PaintPending();
+  ASSERT_EQ(paints.size(), 1u);
+  EXPECT_TRUE(paints[0].Erase);
+  EXPECT_EQ(paints[0].Rect, TRect(0, 0, 30, 20));
+  ASSERT_EQ(peer.Presented.size(), 1u);
+  EXPECT_EQ(peer.Presented[0].Bounds(), TRect(0, 0, 30, 20));
+  EXPECT_EQ(cycle.PaintCount(), 1);
+}
+
+TEST_F(PaintCycleTest, InvalidatedRectanglesArePaintedTogetherAndPresentedAsPainted) {
+  std::vector<std::pair<TRect, bool>> log;
+  Cycle.InvalidationLog = &log;
+  Cycle.Invalidate(TRect(10, 10, 20, 20), false);
+  Cycle.Invalidate(TRect(15, 5, 30, 12), true);
+  Cycle.Invalidate(TRect(90, 40, 200, 200), false); // clipped to the surface
+  Cycle.Invalidate(TRect(120, 0, 130, 10), true);   // outside it: logged, nothing to paint
+  EXPECT_EQ(log.size(), 4u);
+  EXPECT_EQ(Peer.Posts, 3) << "each rectangle with something to paint asks for a paint";
+  EXPECT_TRUE(Paints.empty()) << "nothing is painted before the paint runs";
+
+  Ink = TColor(0, 0, 128);
+  Cycle.PaintPending();
+  ASSERT_EQ(Paints.size(), 1u);
+  EXPECT_TRUE(Paints[0].Erase) << "one rectangle asked for the erase";
+  EXPECT_EQ(Paints[0].Rect, TRect(10, 5, 100, 50));
+  ASSERT_EQ(Peer.Presented.size(), 1u);
+  const TRegion& presented = Peer.Presented[0];
+  EXPECT_TRUE(presented.Contains(10, 10) && presented.Contains(29, 5) &&
+              presented.Contains(99, 49));
+  EXPECT_FALSE(presented.Contains(10, 5) || presented.Contains(50, 30));
+  // The surface took the paint's pixels only inside the update region.
+  const TSurface& surface = Cycle.GetSurface();
+  EXPECT_EQ(surface.Pixel(12, 12), DarkBlue);
+  EXPECT_EQ(surface.Pixel(99, 49), DarkBlue);
+  EXPECT_EQ(surface.Pixel(50, 30), Black) << "left from the first paint";
+  EXPECT_TRUE(Cycle.GetUpdateRegion().IsEmpty());
+
+  Cycle.PaintPending();
+  EXPECT_EQ(Paints.size(), 1u) << "an empty update region paints nothing";
+}
+
+TEST_F(PaintCycleTest, AnExposePaintsOnlyWhenItTouchesTheUpdateRegion) {
+  Cycle.Invalidate(TRect(0, 0, 10, 10), false);
+  Cycle.Expose(TRegion(TRect(50, 20, 60, 30)));
+  EXPECT_TRUE(Paints.empty());
+  Cycle.Expose(TRegion(TRect(5, 5, 60, 30)));
+  ASSERT_EQ(Paints.size(), 1u);
+  EXPECT_EQ(Paints[0].Rect, TRect(0, 0, 10, 10)) << "the update region, not the exposed one";
+}
+
+TEST_F(PaintCycleTest, ATallerClientKeepsTheRowsAndPaintsOnlyTheNewOnes) {
+  Cycle.Resize(100, 80);
+  EXPECT_EQ(Peer.Posts, 1);
+  EXPECT_EQ(Cycle.GetSurface().LogicalHeight(), 80);
+  EXPECT_EQ(Cycle.GetSurface().Pixel(50, 30), Black) << "an old row keeps its pixels";
+  EXPECT_EQ(Cycle.GetSurface().Pixel(50, 60), White);
+  EXPECT_EQ(Cycle.GetUpdateRegion().Bounds(), TRect(0, 50, 100, 80));
+  Cycle.PaintPending();
+
+  Cycle.Resize(100, 40);
+  EXPECT_EQ(Cycle.GetSurface().LogicalHeight(), 80) << "as high as the client has been";
+  EXPECT_TRUE(Cycle.GetUpdateRegion().IsEmpty());
+
+  Cycle.Resize(120, 40);
+  EXPECT_EQ(Cycle.GetSurface().LogicalWidth(), 120);
+  EXPECT_EQ(Cycle.GetUpdateRegion().Bounds(), TRect(0, 0, 120, 80)) << "another width: all";
+}
+
+TEST_F(PaintCycleTest, AnotherDeviceRatioMakesTheSurfaceAgainAndPaintsItAll) {
+  Peer.Ratio = 2.0;
+  Cycle.Invalidate(TRect(0, 0, 10, 10), false);
+  Cycle.PaintPending();
+  ASSERT_EQ(Paints.size(), 1u);
+  EXPECT_TRUE(Paints[0].Erase);
+  EXPECT_EQ(Paints[0].Rect, TRect(0, 0, 100, 50));
+  EXPECT_EQ(Cycle.GetSurface().Width(), 200);
+  EXPECT_EQ(Cycle.GetSurface().Ratio(), 2.0);
+}
+
+TEST_F(PaintCycleTest, AFreshPaintDrawsTheWholeClientApartFromTheSurface) {
+  Cycle.Invalidate(TRect(0, 0, 10, 10), false);
+  const TSurface fresh = Cycle.PaintFresh();
+  ASSERT_EQ(Paints.size(), 1u);
+  EXPECT_TRUE(Paints[0].Erase);
+  EXPECT_EQ(Paints[0].Rect, TRect(0, 0, 100, 50));
+  EXPECT_EQ(fresh.Pixel(99, 49), Black);
+  EXPECT_FALSE(Cycle.GetUpdateRegion().IsEmpty()) << "the window's own paint is still to come";
+  EXPECT_EQ(Cycle.PaintCount(), 1) << "a fresh paint is not one of the window's paints";
+}
+
+} // namespace
