@@ -1,13 +1,14 @@
 // The page in headless Chromium against the desktop driver: at a viewport W x 768 and device
 // pixel ratio 1, after every step of a session (clicks on the stock and the strip band, a
-// double and a right click, Values and Circles, 4 DP in Preferences) the canvas's first W - 6
-// columns are the driver's picture of the same script at --screen Wx768, pixel for pixel,
-// outside the values panel; the other columns are the rule's background; and the panel's
-// fields show the driver's reading texts. Then the settings: a reload applies the record the
-// page stored when it was hidden, and a damaged record is ignored.
+// double and a right click, the rule's keys, drags, Values and Circles, 4 DP in Preferences)
+// the canvas's first W - 6 columns are the driver's picture of the same script at
+// --screen Wx768, pixel for pixel, outside the values panel; the other columns are the rule's
+// background; and the panel's fields show the driver's reading texts. Then the settings: a
+// reload applies the record the page stored when it was hidden, and a damaged record is
+// ignored. At the first width besides: the reference windows, About, help and the end.
 //   node page_test.mjs SITE_DIR DRIVER CHROMIUM WIDTH...
 import { execFileSync, spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -34,19 +35,24 @@ async function freePort() {
 }
 
 // What the driver shows after the script: its picture (PNG, base64) and its readings.
-function driverAfter(width, script) {
+// The driver starts on the settings file it finds where it runs: none, unless `settings`
+// gives the record to start on (base64).
+function driverAfter(width, script, settings) {
+  rmSync(join(work, "norix.cfg"), { force: true });
+  if (settings) writeFileSync(join(work, "norix.cfg"), Buffer.from(settings, "base64"));
   const file = join(work, "script.vxs");
   writeFileSync(file, script.join("\n") + "\n");
   const png = join(work, "driver.png");
   const report = execFileSync(driver, ["--screen", width + "x768", "--png", png, file], {
     cwd: work, encoding: "utf8" });
-  const readings = {};
+  const readings = {}, facts = {};
+  let inReadings = true;
   for (const line of report.split("\n")) {
-    if (line.startsWith("StripOffset\t")) break;
+    if (line.startsWith("StripOffset\t")) inReadings = false;
     const tab = line.indexOf("\t");
-    if (tab > 0) readings[line.slice(0, tab)] = line.slice(tab + 1);
+    if (tab > 0) (inReadings ? readings : facts)[line.slice(0, tab)] = line.slice(tab + 1);
   }
-  return { png: readFileSync(png).toString("base64"), readings };
+  return { png: readFileSync(png).toString("base64"), readings, facts };
 }
 
 async function settle(page) {
@@ -126,6 +132,26 @@ async function clickCanvas(page, x, y, options) {
   await page.mouse.click(r[0] + x, r[1] + y, options);
 }
 
+async function pressWith(page, modifier, key) {
+  await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  await page.keyboard.up(modifier);
+}
+
+// Pressed at the first point, moved held in ten even steps to the second, released there.
+async function dragCanvas(page, x0, y0, x1, y1) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById("client").getBoundingClientRect();
+    return [b.left, b.top];
+  });
+  await page.mouse.move(r[0] + x0, r[1] + y0);
+  await page.mouse.down();
+  for (let i = 1; i <= 10; ++i)
+    await page.mouse.move(r[0] + x0 + Math.round(((x1 - x0) * i) / 10),
+      r[1] + y0 + Math.round(((y1 - y0) * i) / 10));
+  await page.mouse.up();
+}
+
 async function clickMenu(page, text) {
   await page.evaluate((text) => {
     for (const item of document.querySelectorAll("#menubar button"))
@@ -142,8 +168,8 @@ async function clickDialog(page, id) {
   }, id);
 }
 
-async function check(page, width, name, script) {
-  const want = driverAfter(width, script);
+async function check(page, width, name, script, settings) {
+  const want = driverAfter(width, script, settings);
   const got = await page.evaluate(comparePage, want.png, width);
   const what = "W=" + width + " " + name;
   if (got.canvas[1] !== got.picture[1] || got.canvas[0] !== width || got.picture[0] !== width - 6)
@@ -183,6 +209,14 @@ async function session(browser, url, width) {
       (p) => clickCanvas(p, x(0.7), 20, { count: 2 })],
     ["right click on the strip", "right " + x(0.2) + " 90",
       (p) => clickCanvas(p, x(0.2), 90, { button: "right" })],
+    ["Right arrow", "key Right", (p) => p.keyboard.press("ArrowRight")],
+    ["Shift+Left", "key Shift+Left", (p) => pressWith(p, "Shift", "ArrowLeft")],
+    ["Ctrl+Right", "key Ctrl+Right", (p) => pressWith(p, "Control", "ArrowRight")],
+    ["End", "key End", (p) => p.keyboard.press("End")],
+    ["drag on the stock", "drag " + x(0.4) + " 150 " + x(0.6) + " 160",
+      (p) => dragCanvas(p, x(0.4), 150, x(0.6), 160)],
+    ["drag on the strip", "drag " + x(0.5) + " 90 " + x(0.35) + " 80",
+      (p) => dragCanvas(p, x(0.5), 90, x(0.35), 80)],
     ["Values", "menu Values", (p) => clickMenu(p, "Values")],
     ["Values again", "menu Values", (p) => clickMenu(p, "Values")],
     ["Circles", "menu Circles", (p) => clickMenu(p, "Circles")],
@@ -233,6 +267,88 @@ async function session(browser, url, width) {
   }
 }
 
+// The windows besides the rule and the program's end, at one width: the accelerators open and
+// close the reference windows as the driver's do; About is a modal message box; F1 opens the
+// help book in a new tab with its pictures; Ctrl+X stores the record the desktop writes to its
+// settings file, and the page says that the program has ended, with a button that starts it
+// again on that record.
+async function windowsAndEnding(browser, url, width) {
+  const page = await browser.newPage();
+  const what = "W=" + width + " ";
+  page.on("pageerror", (e) => fail(what + "page error " + e.message));
+  await page.setViewport({ width, height: 768, deviceScaleFactor: 1 });
+  await page.goto(url);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await settle(page);
+  const openWindows = () => page.evaluate(() =>
+    document.querySelectorAll(".window:not([hidden])").length);
+  const script = [];
+  const keys = [["Shift+L", "Shift", "L"], ["Shift+M", "Shift", "M"], ["Shift+P", "Shift", "P"],
+    ["Shift+L", "Shift", "L"]];
+  for (const [name, modifier, key] of keys) {
+    await pressWith(page, modifier, key);
+    await settle(page);
+    script.push("key " + name);
+    const want = driverAfter(width, script).facts;
+    const shown = +want.Legend + +want.TableM + +want.TableP;
+    const got = await openWindows();
+    console.log((got === shown ? "ok   " : "     ") + what + "after " + script.join(", ") + ": " +
+      got + " reference windows");
+    if (got !== shown) fail(what + "after " + name + ": " + got + " windows, the driver " + shown);
+  }
+  // About: a modal box with the program's text, closed by its OK button.
+  await clickMenu(page, "Help");
+  await page.evaluate(() => {
+    for (const c of document.querySelectorAll(".menu-command"))
+      if (c.textContent === "About") c.click();
+  });
+  await settle(page);
+  const about = await page.evaluate(() => {
+    const box = document.querySelector("dialog[open]");
+    return box ? box.querySelector("p").textContent : null;
+  });
+  if (!about || !about.includes("Vernalux")) fail(what + "About shows " + JSON.stringify(about));
+  await page.click("dialog[open] button.default");
+  await settle(page);
+  if (await page.$("dialog[open]")) fail(what + "About stays open after OK");
+  else console.log("ok   " + what + "About opens and closes");
+  // F1: the help book in a new tab, at its contents, with its pictures.
+  const opened = new Promise((resolve) => browser.once("targetcreated", resolve));
+  await page.focus("#client");
+  await page.keyboard.press("F1");
+  const target = await opened;
+  const help = await target.page();
+  await help.waitForFunction(() => document.readyState === "complete");
+  const book = await help.evaluate(() => ({ url: location.href, title: document.title,
+    pictures: [...document.images].map((i) => i.naturalWidth > 0) }));
+  if (!book.url.endsWith("/help/NORIX_E.html#contents") || !book.title.includes("Vernalux") ||
+      !book.pictures.length || book.pictures.includes(false))
+    fail(what + "F1 opened " + JSON.stringify(book));
+  else console.log("ok   " + what + "F1 opens the help book with its " + book.pictures.length +
+    " pictures");
+  await help.close();
+  // A setting to keep, then Ctrl+X: the desktop's settings file, stored.
+  await clickCanvas(page, Math.round(width / 3), 150);
+  await clickMenu(page, "Circles");
+  await settle(page);
+  script.push("left " + Math.round(width / 3) + " 150", "menu Circles", "key Ctrl+X");
+  driverAfter(width, script);
+  const file = readFileSync(join(work, "norix.cfg")).toString("base64");
+  await pressWith(page, "Control", "x");
+  await page.waitForSelector("#ended:not([hidden])", { timeout: 5000 }).catch(() => {});
+  const ended = await page.evaluate(() => ({ stored: localStorage.getItem("norix.cfg"),
+    ended: !document.getElementById("ended").hidden, program: !!document.getElementById("program") }));
+  if (ended.stored !== file) fail(what + "Ctrl+X stored " + ended.stored + ", the desktop wrote " + file);
+  if (!ended.ended || ended.program) fail(what + "after Ctrl+X the page shows " + JSON.stringify(ended));
+  if (ended.stored === file && ended.ended && !ended.program)
+    console.log("ok   " + what + "Ctrl+X stores the desktop's record " + file + " and ends");
+  await Promise.all([page.waitForNavigation(), page.click("#ended button")]);
+  await settle(page);
+  await check(page, width, "started again on the stored record", [], file);
+  await page.close();
+}
+
 const port = await freePort();
 const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1"],
   { cwd: site, stdio: "ignore" });
@@ -250,6 +366,7 @@ try {
     args: ["--no-sandbox", "--disable-gpu", "--force-color-profile=srgb"] });
   try {
     for (const width of widths) await session(browser, url, width);
+    await windowsAndEnding(browser, url, widths[0]);
   } finally {
     await browser.close();
   }
