@@ -5,7 +5,8 @@
 // --screen Wx768, pixel for pixel, outside the values panel; the other columns are the rule's
 // background; and the panel's fields show the driver's reading texts. Then the settings: a
 // reload applies the record the page stored when it was hidden, and a damaged record is
-// ignored. At the first width besides: the reference windows, About, help and the end.
+// ignored. At the first width besides: the reference windows, About, help and the end, and
+// device pixel ratio 2.
 //   node page_test.mjs SITE_DIR DRIVER CHROMIUM WIDTH...
 import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -37,14 +38,14 @@ async function freePort() {
 // What the driver shows after the script: its picture (PNG, base64) and its readings.
 // The driver starts on the settings file it finds where it runs: none, unless `settings`
 // gives the record to start on (base64).
-function driverAfter(width, script, settings) {
+function driverAfter(width, script, settings, ratio = 1) {
   rmSync(join(work, "norix.cfg"), { force: true });
   if (settings) writeFileSync(join(work, "norix.cfg"), Buffer.from(settings, "base64"));
   const file = join(work, "script.vxs");
   writeFileSync(file, script.join("\n") + "\n");
   const png = join(work, "driver.png");
-  const report = execFileSync(driver, ["--screen", width + "x768", "--png", png, file], {
-    cwd: work, encoding: "utf8" });
+  const report = execFileSync(driver, ["--screen", width + "x768", "--scale", String(ratio),
+    "--png", png, file], { cwd: work, encoding: "utf8" });
   const readings = {}, facts = {};
   let inReadings = true;
   for (const line of report.split("\n")) {
@@ -64,8 +65,8 @@ async function settle(page) {
 // The page's canvas against the driver's picture, in the page: the count of differing pixels
 // in the first W - 6 columns outside the panel, of right-hand columns that are not the rule's
 // background, and the sizes.
-function comparePage(png, width) {
-  return (async (png, width) => {
+function comparePage(png, width, ratio) {
+  return (async (png, width, ratio) => {
     const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
       { colorSpaceConversion: "none", premultiplyAlpha: "none" });
@@ -79,8 +80,8 @@ function comparePage(png, width) {
     // The panels' rectangles in canvas pixels (a panel below the client is cut off by it).
     const panels = [...document.querySelectorAll(".panel:not([hidden])")].map((p) => {
       const r = p.getBoundingClientRect();
-      return { left: r.left - origin.left, top: r.top - origin.top, right: r.right - origin.left,
-        bottom: r.bottom - origin.top };
+      return { left: ratio * (r.left - origin.left), top: ratio * (r.top - origin.top),
+        right: ratio * (r.right - origin.left), bottom: ratio * (r.bottom - origin.top) };
     });
     const inPanel = (x, y) =>
       panels.some((p) => x >= p.left && x < p.right && y >= p.top && y < p.bottom);
@@ -88,7 +89,7 @@ function comparePage(png, width) {
       differing: 0, first: null, notBackground: 0 };
     const h = Math.min(canvas.height, bitmap.height);
     for (let y = 0; y < h; ++y) {
-      for (let x = 0; x < width - 6; ++x) {
+      for (let x = 0; x < ratio * (width - 6); ++x) {
         if (inPanel(x, y)) continue;
         const g = 4 * (y * canvas.width + x), w = 4 * (y * bitmap.width + x);
         if (got[g] !== want[w] || got[g + 1] !== want[w + 1] || got[g + 2] !== want[w + 2]) {
@@ -99,9 +100,9 @@ function comparePage(png, width) {
       }
       // The columns past the driver's client: the rule's background, as beside them; in the
       // strip's band (rows 44 to 121) the strip may reach them.
-      if (y >= 44 && y <= 121) continue;
-      const b = 4 * (y * bitmap.width + width - 7);
-      for (let x = width - 6; x < canvas.width; ++x) {
+      if (y >= ratio * 44 && y < ratio * 122) continue;
+      const b = 4 * (y * bitmap.width + ratio * (width - 6) - 1);
+      for (let x = ratio * (width - 6); x < canvas.width; ++x) {
         if (inPanel(x, y)) continue;
         const g = 4 * (y * canvas.width + x);
         if (got[g] !== want[b] || got[g + 1] !== want[b + 1] || got[g + 2] !== want[b + 2])
@@ -109,7 +110,7 @@ function comparePage(png, width) {
       }
     }
     return out;
-  })(png, width);
+  })(png, width, ratio);
 }
 
 // The panel's fields, each under the text of the label before it.
@@ -168,11 +169,12 @@ async function clickDialog(page, id) {
   }, id);
 }
 
-async function check(page, width, name, script, settings) {
-  const want = driverAfter(width, script, settings);
-  const got = await page.evaluate(comparePage, want.png, width);
-  const what = "W=" + width + " " + name;
-  if (got.canvas[1] !== got.picture[1] || got.canvas[0] !== width || got.picture[0] !== width - 6)
+async function check(page, width, name, script, settings, ratio = 1) {
+  const want = driverAfter(width, script, settings, ratio);
+  const got = await page.evaluate(comparePage, want.png, width, ratio);
+  const what = "W=" + width + (ratio !== 1 ? " ratio " + ratio : "") + " " + name;
+  if (got.canvas[1] !== got.picture[1] || got.canvas[0] !== ratio * width ||
+      got.picture[0] !== ratio * (width - 6))
     fail(what + ": canvas " + got.canvas + ", driver's picture " + got.picture);
   if (got.differing) fail(what + ": " + got.differing + " pixels differ, first " +
     JSON.stringify(got.first));
@@ -349,6 +351,30 @@ async function windowsAndEnding(browser, url, width) {
   await page.close();
 }
 
+// At device pixel ratio 2 the canvas holds two device pixels a logical one, each line a 2 x 2
+// block and the text drawn at that resolution: the driver's picture at --scale 2.
+async function atRatio2(browser, url, width) {
+  const page = await browser.newPage();
+  page.on("pageerror", (e) => fail("W=" + width + " ratio 2: page error " + e.message));
+  await page.setViewport({ width, height: 768, deviceScaleFactor: 2 });
+  await page.goto(url);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await settle(page);
+  await page.click(".window .close");
+  await settle(page);
+  await check(page, width, "start", [], null, 2);
+  await clickCanvas(page, Math.round(width / 3), 150);
+  await clickCanvas(page, Math.round(width / 2), 90, { button: "right" });
+  await settle(page);
+  const script = ["left " + Math.round(width / 3) + " 150", "right " + Math.round(width / 2) + " 90"];
+  await check(page, width, "clicks", script, null, 2);
+  await clickMenu(page, "Circles");
+  await settle(page);
+  await check(page, width, "Circles", [...script, "menu Circles"], null, 2);
+  await page.close();
+}
+
 const port = await freePort();
 const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1"],
   { cwd: site, stdio: "ignore" });
@@ -367,6 +393,7 @@ try {
   try {
     for (const width of widths) await session(browser, url, width);
     await windowsAndEnding(browser, url, widths[0]);
+    await atRatio2(browser, url, widths[0]);
   } finally {
     await browser.close();
   }
