@@ -228,8 +228,13 @@ var Vernalux = (function () {
   }
 
   // Puts RGBA pixels (a copy the page keeps) on the canvas at device pixel (x, y).
+  let presented = false;
   function framePresent(handle, rgba, x, y, w, h) {
     const canvas = windows.get(handle);
+    if (!presented) {
+      presented = true;
+      performance.mark("vernalux-first-paint");
+    }
     canvas.getContext("2d").putImageData(new ImageData(rgba, w, h), x, y);
   }
 

@@ -59,6 +59,9 @@ bool PutClipboardText(const char*) {
   Unavailable("The clipboard");
 }
 
+// A build that draws the rule (the paint timing of bench/web/) brings the baked font engine.
+#ifndef VERNALUX_BAKED_FONTS
 std::shared_ptr<const TFontFace> RealizeFont(int, int, int, bool, const char*, double) {
   Unavailable("RealizeFont");
 }
+#endif

@@ -1,0 +1,23 @@
+// Page load to the rule's first paint in headless Chromium, the browser's cache off: the
+// median and the spread of ten loads, in milliseconds from the start of navigation.
+//   node page_load.mjs URL CHROMIUM
+import puppeteer from "puppeteer-core";
+
+const [url, chromium] = process.argv.slice(2);
+const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+  args: ["--no-sandbox", "--disable-gpu"] });
+const page = await browser.newPage();
+await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+await page.setCacheEnabled(false);
+const times = [];
+for (let i = 0; i < 11; ++i) {
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName("vernalux-first-paint").length);
+  const t = await page.evaluate(() =>
+    performance.getEntriesByName("vernalux-first-paint")[0].startTime);
+  if (i > 0) times.push(t); // the first load warms the browser itself
+}
+await browser.close();
+times.sort((a, b) => a - b);
+console.log("page load to first paint: median " + times[5].toFixed(1) + " ms (" +
+  times[0].toFixed(1) + " to " + times[9].toFixed(1) + ")");

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The web build's benchmarks (measurements, not tests): the full paint of the rule in
+# WebAssembly under Node against the same program built natively (bench/web/); the page's
+# load to its first paint in headless Chromium (median of ten); and the size of what the page
+# downloads, plain and gzip-compressed. Needs what scripts/web-page-test.sh installs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+jobs=${VERNALUX_JOBS:-8}
+
+emcmake cmake -S bench/web -B build-web-bench/wasm -G Ninja >/dev/null
+cmake --build build-web-bench/wasm -j "$jobs" >/dev/null
+cmake -S bench/web -B build-web-bench/native -G Ninja >/dev/null
+cmake --build build-web-bench/native -j "$jobs" >/dev/null
+run=$(mktemp -d)
+native=$(cd "$run" && "$OLDPWD/build-web-bench/native/paint_timing" 300)
+wasm=$(cd "$run" && node "$OLDPWD/build-web-bench/wasm/paint_timing.js" 300)
+rm -rf "$run"
+echo "full paint at 1024: native ${native} us, wasm under Node ${wasm} us, ratio" \
+  "$(python3 -c "print(f'{$wasm / $native:.2f}')")"
+
+scripts/web.sh --build >/dev/null
+files=(index.html page.js vernalux.js vernalux.wasm)
+plain=0 packed=0
+for f in "${files[@]}"; do
+  plain=$((plain + $(stat -c %s "build-web/$f")))
+  packed=$((packed + $(gzip -9c "build-web/$f" | wc -c)))
+done
+echo "the page downloads (${files[*]}): $plain bytes, $packed gzip-compressed"
+
+tools=build-web/page-test
+if [ ! -f "$tools/node_modules/puppeteer-core/package.json" ]; then
+  (cd "$tools" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --no-save \
+    puppeteer-core@24.43.1 >/dev/null)
+fi
+cp bench/web/page_load.mjs "$tools/"
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+(cd build-web && exec python3 -m http.server "$port" --bind 127.0.0.1 >/dev/null 2>&1) &
+server=$!
+trap 'kill $server' EXIT
+sleep 0.5
+node "$tools/page_load.mjs" "http://127.0.0.1:$port/index.html" /usr/bin/chromium
