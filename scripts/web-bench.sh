@@ -2,7 +2,7 @@
 # The web build's benchmarks (measurements, not tests): the full paint of the rule in
 # WebAssembly under Node against the same program built natively (bench/web/); the page's
 # load to its first paint in headless Chromium (median of ten); and the size of what the page
-# downloads, plain and gzip-compressed. Needs what scripts/web-page-test.sh installs.
+# downloads, plain and gzip-compressed. Installs what it needs with scripts/web-page-test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -19,7 +19,7 @@ rm -rf "$run"
 echo "full paint at 1024: native ${native} us, wasm under Node ${wasm} us, ratio" \
   "$(python3 -c "print(f'{$wasm / $native:.2f}')")"
 
-scripts/web.sh --build >/dev/null
+scripts/web-page-test.sh --setup >/dev/null
 files=(index.html page.js vernalux.js vernalux.wasm)
 plain=0 packed=0
 for f in "${files[@]}"; do
@@ -29,10 +29,6 @@ done
 echo "the page downloads (${files[*]}): $plain bytes, $packed gzip-compressed"
 
 tools=build-web/page-test
-if [ ! -f "$tools/node_modules/puppeteer-core/package.json" ]; then
-  (cd "$tools" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --no-save \
-    puppeteer-core@24.43.1 >/dev/null)
-fi
 cp bench/web/page_load.mjs "$tools/"
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 (cd build-web && exec python3 -m http.server "$port" --bind 127.0.0.1 >/dev/null 2>&1) &

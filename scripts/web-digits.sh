@@ -8,17 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(emscripten libgtest-dev cmake ninja-build g++)
 command -v node >/dev/null || packages+=(nodejs)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
-fi
+scripts/install-missing.sh "${packages[@]}"
 
 # Debian's Emscripten runs its JavaScript tools with the node on PATH and finds their modules
 # (acorn) where Debian installs them; a node that is not Debian's does not look there. Its

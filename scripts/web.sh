@@ -9,17 +9,7 @@ cd "$(dirname "$0")/.."
 
 packages=(emscripten cmake ninja-build python3)
 command -v node >/dev/null || packages+=(nodejs)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
-fi
+scripts/install-missing.sh "${packages[@]}"
 
 # Debian's Emscripten runs its tools with the node on PATH and finds their modules where
 # Debian installs them; its libraries come prebuilt: nothing is fetched at build time.

@@ -97,7 +97,7 @@ class TWebControlPeer : public TWindowPeer {
   TRect Rect;
 };
 
-class TWebDialogPeer : public TWindowPeer, public TPageObject {
+class TWebDialogPeer : public TPageWindowPeer {
  public:
   TWebDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal)
       : Owner(owner), Template(dialogTemplate) {
@@ -139,15 +139,6 @@ class TWebDialogPeer : public TWindowPeer, public TPageObject {
     vx_window_show(Handle());
   }
   bool SetFocus() override { return true; }
-  bool Enable(bool enable) override {
-    const bool was = !Enabled;
-    Enabled = enable;
-    return was;
-  }
-  bool IsEnabled() const override { return Enabled; }
-  bool IsVisible() const override { return Visible; }
-  void SetCheck(bool) override {}
-  bool IsChecked() const override { return false; }
 
   std::unique_ptr<TWindowPeer> ControlPeer(TWindow&, int id) override {
     for (const TDialogItem& item : Template.Items)
@@ -182,8 +173,6 @@ class TWebDialogPeer : public TWindowPeer, public TPageObject {
   const TDialogTemplate& Template;
   std::string Caption;
   int X = 0, Y = 0, W = 0, H = 0;
-  bool Visible = false;
-  bool Enabled = true;
   bool Running = false;
   int Result = -1;
 };

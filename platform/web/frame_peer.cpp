@@ -32,7 +32,7 @@ EM_JS(void, vx_focus_canvas, (), { document.getElementById("client").focus(); })
 EM_JS(double, vx_device_ratio, (), { return window.devicePixelRatio || 1; });
 // clang-format on
 
-class TWebFramePeer : public TWindowPeer, public TPageObject {
+class TWebFramePeer : public TPageWindowPeer {
  public:
   TWebFramePeer(TFrameWindow& owner, TPaintCycle& cycle) : Owner(owner), Cycle(cycle) {
     vx_frame_create(Handle());
@@ -76,15 +76,6 @@ class TWebFramePeer : public TWindowPeer, public TPageObject {
     vx_focus_canvas();
     return true;
   }
-  bool Enable(bool enable) override {
-    const bool was = !Enabled;
-    Enabled = enable;
-    return was;
-  }
-  bool IsEnabled() const override { return Enabled; }
-  bool IsVisible() const override { return Visible; }
-  void SetCheck(bool) override {}
-  bool IsChecked() const override { return false; }
 
   void PostPaint() override {
     // Like a paint message: runs when the queue reaches it, unless UpdateWindow comes first.
@@ -178,8 +169,6 @@ class TWebFramePeer : public TWindowPeer, public TPageObject {
   TPaintCycle& Cycle;
   std::string Title;
   int X = 0, Y = 0, OuterW = 0, OuterH = 0;
-  bool Visible = false;
-  bool Enabled = true;
   bool PaintPosted = false;
   std::vector<unsigned char> Scratch;
 };

@@ -31,6 +31,25 @@ class TPageObject {
   int Id;
 };
 
+// A window of the page (a frame or a dialog): a screen object that keeps whether it is enabled
+// and shown itself; it has no check mark.
+class TPageWindowPeer : public TWindowPeer, public TPageObject {
+ public:
+  bool Enable(bool enable) override {
+    const bool wasDisabled = !Enabled;
+    Enabled = enable;
+    return wasDisabled;
+  }
+  bool IsEnabled() const override { return Enabled; }
+  bool IsVisible() const override { return Visible; }
+  void SetCheck(bool) override {}
+  bool IsChecked() const override { return false; }
+
+ protected:
+  bool Visible = false;
+  bool Enabled = true;
+};
+
 // Takes the next message of the page's queue, waiting for one, and hands it to its object.
 void ProcessPageMessage();
 // Whether EndMessageLoop has been called: every loop, modal ones too, returns.

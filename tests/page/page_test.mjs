@@ -189,18 +189,29 @@ async function check(page, width, name, script, settings, ratio = 1) {
     got.differing + " differing pixels, " + labels.length + " fields");
 }
 
-async function session(browser, url, width) {
+// A new tab on the page at the viewport W x 768 and the device pixel ratio, started without a
+// stored record; page errors fail the test.
+async function openFresh(browser, url, width, ratio = 1) {
   const page = await browser.newPage();
-  page.on("pageerror", (e) => fail("W=" + width + ": page error " + e.message));
-  await page.setViewport({ width, height: 768, deviceScaleFactor: 1 });
+  page.on("pageerror", (e) => fail("W=" + width + " ratio " + ratio + ": page error " + e.message));
+  await page.setViewport({ width, height: 768, deviceScaleFactor: ratio });
   await page.goto(url);
   await page.evaluate(() => localStorage.clear());
   await page.reload();
   await settle(page);
-  // The first paint's Legend is a window of the page above the canvas: closed, so that the
-  // clicks reach the rule wherever they are (the driver's picture has no popups).
+  return page;
+}
+
+// The first paint's Legend is a window of the page above the canvas: closed, so that the
+// clicks reach the rule wherever they are (the driver's picture has no popups).
+async function closeLegend(page) {
   await page.click(".window .close");
   await settle(page);
+}
+
+async function session(browser, url, width) {
+  const page = await openFresh(browser, url, width);
+  await closeLegend(page);
   const script = [];
   const x = (f) => Math.round(20 + f * (width - 40));
   const steps = [
@@ -275,14 +286,8 @@ async function session(browser, url, width) {
 // settings file, and the page says that the program has ended, with a button that starts it
 // again on that record.
 async function windowsAndEnding(browser, url, width) {
-  const page = await browser.newPage();
+  const page = await openFresh(browser, url, width);
   const what = "W=" + width + " ";
-  page.on("pageerror", (e) => fail(what + "page error " + e.message));
-  await page.setViewport({ width, height: 768, deviceScaleFactor: 1 });
-  await page.goto(url);
-  await page.evaluate(() => localStorage.clear());
-  await page.reload();
-  await settle(page);
   const openWindows = () => page.evaluate(() =>
     document.querySelectorAll(".window:not([hidden])").length);
   const script = [];
@@ -354,15 +359,8 @@ async function windowsAndEnding(browser, url, width) {
 // At device pixel ratio 2 the canvas holds two device pixels a logical one, each line a 2 x 2
 // block and the text drawn at that resolution: the driver's picture at --scale 2.
 async function atRatio2(browser, url, width) {
-  const page = await browser.newPage();
-  page.on("pageerror", (e) => fail("W=" + width + " ratio 2: page error " + e.message));
-  await page.setViewport({ width, height: 768, deviceScaleFactor: 2 });
-  await page.goto(url);
-  await page.evaluate(() => localStorage.clear());
-  await page.reload();
-  await settle(page);
-  await page.click(".window .close");
-  await settle(page);
+  const page = await openFresh(browser, url, width, 2);
+  await closeLegend(page);
   await check(page, width, "start", [], null, 2);
   await clickCanvas(page, Math.round(width / 3), 150);
   await clickCanvas(page, Math.round(width / 2), 90, { button: "right" });
