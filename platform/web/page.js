@@ -286,9 +286,12 @@ var Vernalux = (function () {
       box.style.top = origin.top + window.scrollY + y + "px";
       document.body.appendChild(box);
     } else {
+      // A modal dialog at its template's place relative to the client area.
+      box.style.margin = "0";
+      box.style.left = origin.left + x + "px";
+      box.style.top = origin.top + y + "px";
       document.body.appendChild(box);
     }
-    box.dataset.template = "";
     windows.set(handle, box);
   }
 
@@ -418,6 +421,7 @@ var Vernalux = (function () {
   function messageBox(handle, caption, text) {
     dialogCreate(handle, 2, caption, 0, 0, 0, 0);
     const box = windows.get(handle);
+    box.style.margin = box.style.left = box.style.top = ""; // where the browser centres it
     const body = box.querySelector(".body");
     body.style.width = body.style.height = "";
     body.classList.add("message");

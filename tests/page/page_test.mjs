@@ -304,6 +304,13 @@ async function windowsAndEnding(browser, url, width) {
       got + " reference windows");
     if (got !== shown) fail(what + "after " + name + ": " + got + " windows, the driver " + shown);
   }
+  // The menu bar's mnemonics: Alt+V is Values, twice.
+  for (let i = 0; i < 2; ++i) {
+    await pressWith(page, "Alt", "v");
+    await settle(page);
+    script.push("menu Values");
+    await check(page, width, "Alt+V", script);
+  }
   // About: a modal box with the program's text, closed by its OK button.
   await clickMenu(page, "Help");
   await page.evaluate(() => {
