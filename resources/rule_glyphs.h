@@ -8,13 +8,17 @@
 struct TBakedGlyph {
   int Height;       // the font's cell height, in logical pixels
   int Width;        // its average character width
-  int Ratio;        // the device pixel ratio the mask is drawn for
+  int RatioPercent; // the device pixel ratio the mask is drawn for, in percent
   uint8 Byte;       // the character, Windows-1252
   int Advance;      // logical pixels the pen moves
   int MaskWidth;    // device pixels
   int MaskHeight;   // device pixels
   const char* Mask; // coverage, two hex digits a pixel, row after row
 };
+
+// The device pixel ratios baked, in percent: the whole ratios and the fractional ones that
+// browsers and desktops commonly use between them.
+constexpr int BakedRatioPercents[] = {100, 125, 150, 175, 200};
 
 extern const TBakedGlyph RuleGlyphs[];
 extern const int RuleGlyphCount;

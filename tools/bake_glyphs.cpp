@@ -23,7 +23,6 @@ struct TRuleFont {
   int Width;
 };
 constexpr TRuleFont RuleFonts[] = {{10, 4}, {12, 4}, {12, 6}};
-constexpr int Ratios[] = {1, 2};
 
 // Every character of every text of the labels table (the names included), blanks aside.
 std::set<uint8> LabelCharacters() {
@@ -60,13 +59,14 @@ std::string Table() {
          "const TBakedGlyph RuleGlyphs[] = {\n";
   int count = 0;
   for (const TRuleFont& font : RuleFonts)
-    for (int ratio : Ratios) {
+    for (int percent : BakedRatioPercents) {
+      const double ratio = percent / 100.0;
       const auto face = RealizeFont(font.Height, font.Width, FW_NORMAL, false, nullptr, ratio);
       for (uint8 c : LabelCharacters()) {
         const TGlyph& glyph = face->Glyph(c);
         char head[96];
         std::snprintf(head, sizeof head, "    {%d, %d, %d, 0x%02X, %d, %d, %d,", font.Height,
-                      font.Width, ratio, unsigned(c), glyph.Advance, glyph.Width, glyph.Height);
+                      font.Width, percent, unsigned(c), glyph.Advance, glyph.Width, glyph.Height);
         out << head << Hex(glyph) << "},\n";
         ++count;
       }

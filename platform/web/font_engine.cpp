@@ -18,16 +18,18 @@ int DeviceLength(int logical, double ratio) {
   return int(std::ceil(double(logical) * ratio - 1e-9));
 }
 
-TGlyph BakedOrBlank(int height, int width, int ratio, uint8 byte) {
+TGlyph BakedOrBlank(int height, int width, int percent, uint8 byte) {
   for (int i = 0; i < RuleGlyphCount; ++i) {
     const TBakedGlyph& g = RuleGlyphs[i];
-    if (g.Height != height || g.Width != width || g.Ratio != ratio || g.Byte != byte) continue;
+    if (g.Height != height || g.Width != width || g.RatioPercent != percent || g.Byte != byte)
+      continue;
     TGlyph glyph{g.Advance, g.MaskWidth, g.MaskHeight, {}};
     glyph.Mask.resize(std::size_t(g.MaskWidth) * std::size_t(g.MaskHeight));
     for (std::size_t k = 0; k < glyph.Mask.size(); ++k)
       glyph.Mask[k] = uint8(HexDigit(g.Mask[2 * k]) * 16 + HexDigit(g.Mask[2 * k + 1]));
     return glyph;
   }
+  const double ratio = percent / 100.0;
   TGlyph blank{width, DeviceLength(width, ratio), DeviceLength(height, ratio), {}};
   blank.Mask.assign(std::size_t(blank.Width) * std::size_t(blank.Height), 0);
   return blank;
@@ -47,9 +49,9 @@ std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, 
   face->AverageWidth = std::max(width, 1);
   face->Family = "baked";
   face->PixelSize = face->CellHeight;
-  const int whole = int(std::lround(ratio));
-  face->DrawGlyph = [height = face->CellHeight, width = face->AverageWidth, whole](uint8 byte) {
-    return BakedOrBlank(height, width, whole, byte);
+  const int percent = int(std::lround(ratio * 100));
+  face->DrawGlyph = [height = face->CellHeight, width = face->AverageWidth, percent](uint8 byte) {
+    return BakedOrBlank(height, width, percent, byte);
   };
   faces.emplace(key, face);
   return face;

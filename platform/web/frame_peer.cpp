@@ -6,6 +6,7 @@
 #include "platform/resource.h"
 #include "platform/web/web_page.h"
 #include "platform/window.h"
+#include "resources/rule_glyphs.h"
 
 #include <emscripten.h>
 
@@ -21,8 +22,8 @@ EM_JS(void, vx_menu_add, (int handle, int kind, const char* text, int command),
       { Vernalux.menuAdd(handle, kind, UTF8ToString(text), command); });
 EM_JS(void, vx_accelerator_add, (int handle, int flags, int key),
       { Vernalux.acceleratorAdd(handle, flags, key); });
-EM_JS(int, vx_frame_size, (int handle, int width, int height, double ratio),
-      { return Vernalux.frameSize(handle, width, height, ratio); });
+EM_JS(int, vx_frame_size, (int handle, int width, int height, int deviceWidth, int deviceHeight),
+      { return Vernalux.frameSize(handle, width, height, deviceWidth, deviceHeight); });
 EM_JS(void, vx_frame_present, (int handle, const unsigned char* rgba, int x, int y, int w, int h), {
   Vernalux.framePresent(handle, new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), x,
                         y, w, h);
@@ -52,9 +53,7 @@ class TWebFramePeer : public TPageWindowPeer {
       OuterW = std::max(w, 0);
       OuterH = std::max(h, 0);
       Cycle.Resize(std::max(OuterW, 1), ClientHeight());
-      // A canvas given a new size is cleared: it shows the surface again.
-      if (vx_frame_size(Handle(), OuterW, ClientHeight(), Cycle.GetSurface().Ratio()))
-        Present(TRegion(TRect(0, 0, OuterW, ClientHeight())));
+      FitCanvas();
     }
     if (!(flags & SWP_NOMOVE)) {
       X = x;
@@ -84,6 +83,7 @@ class TWebFramePeer : public TPageWindowPeer {
     vx_post(TPageMessage::Paint, Handle());
   }
   void Present(const TRegion& region) override {
+    if (FitCanvas()) return;
     const TSurface& surface = Cycle.GetSurface();
     for (const TRect& r : region.GetRects()) {
       const TRect d = surface.ToDevice(r);
@@ -105,9 +105,14 @@ class TWebFramePeer : public TPageWindowPeer {
     }
   }
   double DeviceRatio() const override {
-    // Whole ratios keep every line an exact block of device pixels; the glyphs are baked for
-    // ratios 1 and 2.
-    return vx_device_ratio() >= 1.5 ? 2.0 : 1.0;
+    // The baked ratio nearest the browser's (which changes with its zoom): the surface is
+    // drawn at it, the canvas holds its device pixels, and the browser scales the rest of
+    // the way.
+    const double wanted = vx_device_ratio();
+    int best = BakedRatioPercents[0];
+    for (int percent : BakedRatioPercents)
+      if (std::abs(percent - wanted * 100) < std::abs(best - wanted * 100)) best = percent;
+    return best / 100.0;
   }
 
   void Receive(const TPageMessage& m) override {
@@ -148,6 +153,20 @@ class TWebFramePeer : public TPageWindowPeer {
  private:
   int ClientHeight() const { return std::max(OuterH - FrameExtraHeight, 0); }
 
+  // Gives the canvas the client's size in the surface's device pixels. A canvas given a new
+  // size is cleared: it shows the whole client from the surface again, and true is returned.
+  bool FitCanvas() {
+    if (InFit) return false;
+    const TSurface& surface = Cycle.GetSurface();
+    if (!vx_frame_size(Handle(), OuterW, ClientHeight(), surface.ToDevice(OuterW),
+                       surface.ToDevice(ClientHeight())))
+      return false;
+    InFit = true;
+    Present(TRegion(TRect(0, 0, OuterW, ClientHeight())));
+    InFit = false;
+    return true;
+  }
+
   void BuildMenu(int menuResId) {
     const TMenuResource* menu = FindMenuResource(menuResId);
     if (!menu) return;
@@ -170,6 +189,7 @@ class TWebFramePeer : public TPageWindowPeer {
   std::string Title;
   int X = 0, Y = 0, OuterW = 0, OuterH = 0;
   bool PaintPosted = false;
+  bool InFit = false;
   std::vector<unsigned char> Scratch;
 };
 

@@ -212,9 +212,9 @@ var Vernalux = (function () {
     accelerators.get(handle).push([flags, key]);
   }
 
-  function frameSize(handle, width, height, ratio) {
+  // The canvas shows the client, width x height CSS pixels, with w x h device pixels.
+  function frameSize(handle, width, height, w, h) {
     const canvas = windows.get(handle);
-    const w = Math.round(width * ratio), h = Math.round(height * ratio);
     canvas.style.width = width + "px";
     canvas.style.height = height + "px";
     // The client area cuts off the child windows that lie below it, as a window does.

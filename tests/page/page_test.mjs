@@ -6,7 +6,7 @@
 // background; and the panel's fields show the driver's reading texts. Then the settings: a
 // reload applies the record the page stored when it was hidden, and a damaged record is
 // ignored. At the first width besides: the reference windows, About, help and the end, and
-// device pixel ratio 2.
+// device pixel ratios 2, 1.5 and 1.25.
 //   node page_test.mjs SITE_DIR DRIVER CHROMIUM WIDTH...
 import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -89,7 +89,7 @@ function comparePage(png, width, ratio) {
       differing: 0, first: null, notBackground: 0 };
     const h = Math.min(canvas.height, bitmap.height);
     for (let y = 0; y < h; ++y) {
-      for (let x = 0; x < ratio * (width - 6); ++x) {
+      for (let x = 0; x < bitmap.width; ++x) {
         if (inPanel(x, y)) continue;
         const g = 4 * (y * canvas.width + x), w = 4 * (y * bitmap.width + x);
         if (got[g] !== want[w] || got[g + 1] !== want[w + 1] || got[g + 2] !== want[w + 2]) {
@@ -101,8 +101,8 @@ function comparePage(png, width, ratio) {
       // The columns past the driver's client: the rule's background, as beside them; in the
       // strip's band (rows 44 to 121) the strip may reach them.
       if (y >= ratio * 44 && y < ratio * 122) continue;
-      const b = 4 * (y * bitmap.width + ratio * (width - 6) - 1);
-      for (let x = ratio * (width - 6); x < canvas.width; ++x) {
+      const b = 4 * (y * bitmap.width + bitmap.width - 1);
+      for (let x = bitmap.width; x < canvas.width; ++x) {
         if (inPanel(x, y)) continue;
         const g = 4 * (y * canvas.width + x);
         if (got[g] !== want[b] || got[g + 1] !== want[b + 1] || got[g + 2] !== want[b + 2])
@@ -173,8 +173,10 @@ async function check(page, width, name, script, settings, ratio = 1) {
   const want = driverAfter(width, script, settings, ratio);
   const got = await page.evaluate(comparePage, want.png, width, ratio);
   const what = "W=" + width + (ratio !== 1 ? " ratio " + ratio : "") + " " + name;
-  if (got.canvas[1] !== got.picture[1] || got.canvas[0] !== ratio * width ||
-      got.picture[0] !== ratio * (width - 6))
+  // The canvas holds the surface's device pixels of the page's width; the driver's picture is
+  // the client, 6 pixels narrower, as high.
+  if (got.canvas[1] !== got.picture[1] || got.canvas[0] !== Math.ceil(ratio * width - 1e-9) ||
+      got.picture[0] > got.canvas[0] - Math.floor(6 * ratio))
     fail(what + ": canvas " + got.canvas + ", driver's picture " + got.picture);
   if (got.differing) fail(what + ": " + got.differing + " pixels differ, first " +
     JSON.stringify(got.first));
@@ -189,15 +191,18 @@ async function check(page, width, name, script, settings, ratio = 1) {
     got.differing + " differing pixels, " + labels.length + " fields");
 }
 
-// A new tab on the page at the viewport W x 768 and the device pixel ratio, started without a
-// stored record; page errors fail the test.
+// A new tab on the page at the viewport W x 768 and the device pixel ratio, its first load
+// without a stored record (every page that goes stores one); page errors fail the test.
 async function openFresh(browser, url, width, ratio = 1) {
   const page = await browser.newPage();
   page.on("pageerror", (e) => fail("W=" + width + " ratio " + ratio + ": page error " + e.message));
   await page.setViewport({ width, height: 768, deviceScaleFactor: ratio });
+  await page.evaluateOnNewDocument(() => {
+    if (sessionStorage.getItem("started")) return;
+    sessionStorage.setItem("started", "1");
+    localStorage.clear();
+  });
   await page.goto(url);
-  await page.evaluate(() => localStorage.clear());
-  await page.reload();
   await settle(page);
   return page;
 }
@@ -363,20 +368,20 @@ async function windowsAndEnding(browser, url, width) {
   await page.close();
 }
 
-// At device pixel ratio 2 the canvas holds two device pixels a logical one, each line a 2 x 2
-// block and the text drawn at that resolution: the driver's picture at --scale 2.
-async function atRatio2(browser, url, width) {
-  const page = await openFresh(browser, url, width, 2);
+// At another device pixel ratio the canvas holds the surface's device pixels, lines as blocks
+// of them and the text drawn at that resolution: the driver's picture at that --scale.
+async function atRatio(browser, url, width, ratio) {
+  const page = await openFresh(browser, url, width, ratio);
   await closeLegend(page);
-  await check(page, width, "start", [], null, 2);
+  await check(page, width, "start", [], null, ratio);
   await clickCanvas(page, Math.round(width / 3), 150);
   await clickCanvas(page, Math.round(width / 2), 90, { button: "right" });
   await settle(page);
   const script = ["left " + Math.round(width / 3) + " 150", "right " + Math.round(width / 2) + " 90"];
-  await check(page, width, "clicks", script, null, 2);
+  await check(page, width, "clicks", script, null, ratio);
   await clickMenu(page, "Circles");
   await settle(page);
-  await check(page, width, "Circles", [...script, "menu Circles"], null, 2);
+  await check(page, width, "Circles", [...script, "menu Circles"], null, ratio);
   await page.close();
 }
 
@@ -398,7 +403,7 @@ try {
   try {
     for (const width of widths) await session(browser, url, width);
     await windowsAndEnding(browser, url, widths[0]);
-    await atRatio2(browser, url, widths[0]);
+    for (const ratio of [2, 1.5, 1.25]) await atRatio(browser, url, widths[0], ratio);
   } finally {
     await browser.close();
   }
