@@ -17,10 +17,17 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web -j "${VERNALUX_JOBS:-8}"
 
-# The help book's pictures, where a desktop build has rendered them.
-if [ -d build/pictures ]; then
+# The help book's pictures are what the desktop driver renders: made in the desktop build
+# (scripts/setup.sh) when there is one.
+if [ -f build/build.ninja ]; then
+  cmake --build build --target help_pictures >/dev/null
+fi
+if compgen -G "build/pictures/*.png" >/dev/null; then
   mkdir -p build-web/help/pictures
-  cp build/pictures/*.png build-web/help/pictures/ 2>/dev/null || true
+  cp build/pictures/*.png build-web/help/pictures/
+else
+  echo "web.sh: no desktop build in build/ (scripts/setup.sh makes one): the help book's" \
+    "pictures are left out" >&2
 fi
 
 [ "${1:-}" = "--build" ] && exit 0
