@@ -125,7 +125,8 @@ QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
   case TControlKind::CheckBox:
   case TControlKind::AutoCheckBox: {
     auto* box = new QCheckBox(text, Dialog);
-    QObject::connect(box, &QAbstractButton::clicked, Dialog, [this, id = item.Id] { static_cast<TDialog&>(Owner).Command(id); });
+    QObject::connect(box, &QAbstractButton::clicked, Dialog,
+                     [this, id = item.Id] { static_cast<TDialog&>(Owner).Command(id); });
     return box;
   }
   case TControlKind::PushButton:
