@@ -3,14 +3,14 @@
 # help book with its pictures. Static files only.
 add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/web/std_compat.h" -Wall -Wextra)
 
-file(GLOB WEB_CORE_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/../sources.cmake)
+vernalux_sources(${CMAKE_SOURCE_DIR})
 # The page keeps the settings in localStorage, not in a file.
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/platform/posix_settings_store\\.cpp$")
+list(FILTER VERNALUX_CORE_SOURCES EXCLUDE REGEX ".*/platform/posix_settings_store\\.cpp$")
 file(GLOB WEB_PEER_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
-file(GLOB WEB_SYSTEM_SOURCES CONFIGURE_DEPENDS
-  app/*.cpp rule/*.cpp render/*.cpp readings/*.cpp dialogs/*.cpp resources/*.cpp)
 
-add_executable(vernalux ${WEB_CORE_SOURCES} ${WEB_PEER_SOURCES} ${WEB_SYSTEM_SOURCES})
+add_executable(vernalux ${VERNALUX_CORE_SOURCES} ${WEB_PEER_SOURCES} ${VERNALUX_RESOURCE_SOURCES}
+  ${VERNALUX_SYSTEM_SOURCES})
 target_include_directories(vernalux PRIVATE ${CMAKE_SOURCE_DIR})
 # Asyncify lets the message loop wait inside a call for the page's next input, as modal
 # dialogs and message boxes do.
