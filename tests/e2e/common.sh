@@ -11,3 +11,11 @@ wait_for() {
   done
   "$@"
 }
+
+# A scratch folder, $work, and the list $pids of the background processes the script starts:
+# both gone when the script ends.
+make_scratch() {
+  work=$(mktemp -d)
+  pids=()
+  trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+}
