@@ -114,14 +114,21 @@ var Vernalux = (function () {
     });
   }
 
+  // A push button of the page (never a form's submit button), with its click.
+  function makeButton(className, onClick) {
+    const button = document.createElement("button");
+    button.type = "button";
+    if (className) button.className = className;
+    if (onClick) button.addEventListener("click", onClick);
+    return button;
+  }
+
   function menuAdd(handle, kind, text, command) {
     // kind: 0 a command of the bar, 1 a drop-down of the bar, 2 a command of the last
     // drop-down, 3 a separator there.
     const bar = document.getElementById("menubar");
     if (kind === 0 || kind === 1) {
-      const item = document.createElement("button");
-      item.className = "menu-item";
-      item.type = "button";
+      const item = makeButton("menu-item");
       item.tabIndex = -1;
       const letter = mnemonicNodes(item, text);
       bar.appendChild(item);
@@ -157,14 +164,11 @@ var Vernalux = (function () {
       popup.appendChild(document.createElement("hr"));
       return;
     }
-    const item = document.createElement("button");
-    item.className = "menu-command";
-    item.type = "button";
-    mnemonicNodes(item, text);
-    item.addEventListener("click", () => {
+    const item = makeButton("menu-command", () => {
       closePopup();
       post([Command, handle, command]);
     });
+    mnemonicNodes(item, text);
     popup.appendChild(item);
   }
 
@@ -260,12 +264,9 @@ var Vernalux = (function () {
       title.className = "caption";
       const text = document.createElement("span");
       text.textContent = caption;
-      const close = document.createElement("button");
-      close.type = "button";
-      close.className = "close";
+      const close = makeButton("close", () => post([Close, handle]));
       close.title = "Close";
       close.textContent = "\u00d7";
-      close.addEventListener("click", () => post([Close, handle]));
       title.append(text, close);
       box.appendChild(title);
       if (kind === 1) makeMovable(box, title);
@@ -328,11 +329,10 @@ var Vernalux = (function () {
       element.append(input, span);
       input.addEventListener("click", () => post([Control, dialog, id]));
     } else if (kind === 5 || kind === 6) {
-      element = document.createElement("button");
-      element.type = "button";
+      element = makeButton(kind === 6 || id === 1 ? "default" : "", () =>
+        post([Control, dialog, id])
+      );
       mnemonicNodes(element, text);
-      if (kind === 6 || id === 1) element.classList.add("default");
-      element.addEventListener("click", () => post([Control, dialog, id]));
     } else if (kind === 2) {
       element = document.createElement("fieldset");
       const legend = document.createElement("legend");
@@ -427,11 +427,8 @@ var Vernalux = (function () {
     body.classList.add("message");
     const p = document.createElement("p");
     p.textContent = text;
-    const ok = document.createElement("button");
-    ok.type = "button";
+    const ok = makeButton("default", () => post([BoxClosed, handle]));
     ok.textContent = "OK";
-    ok.className = "default";
-    ok.addEventListener("click", () => post([BoxClosed, handle]));
     body.append(p, ok);
     box.showModal();
     ok.focus();
