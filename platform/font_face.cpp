@@ -1,5 +1,9 @@
 #include "platform/font_face.h"
 
+#include <map>
+#include <string>
+#include <tuple>
+
 TFontFace::~TFontFace() {
   for (std::atomic<const TGlyph*>& glyph : Glyphs) delete glyph.load();
 }
@@ -14,4 +18,18 @@ const TGlyph& TFontFace::Glyph(uint8 byte) const {
     slot.store(glyph, std::memory_order_release);
   }
   return *glyph;
+}
+
+std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
+                                             const char* faceName, double ratio) {
+  using Key = std::tuple<int, int, int, bool, std::string, double>;
+  static std::map<Key, std::shared_ptr<const TFontFace>> faces;
+  static std::mutex lock;
+  const Key key{height, width, weight, italic, faceName ? faceName : "", ratio};
+  std::lock_guard guard(lock);
+  auto found = faces.find(key);
+  if (found != faces.end()) return found->second;
+  auto face = BuildFontFace(height, width, weight, italic, faceName, ratio);
+  faces.emplace(key, face);
+  return face;
 }

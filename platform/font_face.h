@@ -44,7 +44,12 @@ class TFontFace {
 
 // The shared face for a requested cell (height x average width, weight, italic, face name),
 // its glyph masks rasterized for a surface of the given device pixel ratio: the cell and the
-// advance stay in logical pixels, the masks are device pixels. The toolkit's font engine makes
-// it (platform/qt/font_engine.cpp).
+// advance stay in logical pixels, the masks are device pixels. Each face is made once, by
+// BuildFontFace, and kept for the program's life.
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
                                              const char* faceName, double ratio = 1.0);
+
+// Makes a face for RealizeFont: the toolkit's font engine (platform/qt/font_engine.cpp, the
+// baked table of platform/web/font_engine.cpp).
+std::shared_ptr<TFontFace> BuildFontFace(int height, int width, int weight, bool italic,
+                                         const char* faceName, double ratio);

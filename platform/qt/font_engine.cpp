@@ -12,10 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <optional>
-#include <tuple>
 
 namespace {
 
@@ -252,8 +249,10 @@ std::vector<uint8> DrawCharacterAt(const TFaceSetting& setting, int width, int h
   return mask;
 }
 
-std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool italic,
-                                     const char* faceName, double ratio) {
+} // namespace
+
+std::shared_ptr<TFontFace> BuildFontFace(int height, int width, int weight, bool italic,
+                                         const char* faceName, double ratio) {
   auto face = std::make_shared<TFontFace>();
   face->CellHeight = std::max(height, 1);
   face->AverageWidth = std::max(width, 1);
@@ -271,22 +270,6 @@ std::shared_ptr<TFontFace> BuildFace(int height, int width, int weight, bool ita
                               : DrawCharacterAt(setting, width, height, byte, ratio, 0);
     return glyph;
   };
-  return face;
-}
-
-} // namespace
-
-std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
-                                             const char* faceName, double ratio) {
-  using Key = std::tuple<int, int, int, bool, std::string, double>;
-  static std::map<Key, std::shared_ptr<const TFontFace>> faces;
-  static std::mutex lock;
-  const Key key{height, width, weight, italic, faceName ? faceName : "", ratio};
-  std::lock_guard guard(lock);
-  auto found = faces.find(key);
-  if (found != faces.end()) return found->second;
-  auto face = BuildFace(height, width, weight, italic, faceName, ratio);
-  faces.emplace(key, face);
   return face;
 }
 

@@ -5,8 +5,6 @@
 #include "resources/rule_glyphs.h"
 
 #include <cmath>
-#include <map>
-#include <tuple>
 
 namespace {
 
@@ -37,13 +35,8 @@ TGlyph BakedOrBlank(int height, int width, int percent, uint8 byte) {
 
 } // namespace
 
-std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
-                                             const char* faceName, double ratio) {
-  using Key = std::tuple<int, int, int, bool, std::string, double>;
-  static std::map<Key, std::shared_ptr<const TFontFace>> faces;
-  const Key key{height, width, weight, italic, faceName ? faceName : "", ratio};
-  auto found = faces.find(key);
-  if (found != faces.end()) return found->second;
+std::shared_ptr<TFontFace> BuildFontFace(int height, int width, int, bool, const char*,
+                                         double ratio) {
   auto face = std::make_shared<TFontFace>();
   face->CellHeight = std::max(height, 1);
   face->AverageWidth = std::max(width, 1);
@@ -53,6 +46,5 @@ std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, 
   face->DrawGlyph = [height = face->CellHeight, width = face->AverageWidth, percent](uint8 byte) {
     return BakedOrBlank(height, width, percent, byte);
   };
-  faces.emplace(key, face);
   return face;
 }

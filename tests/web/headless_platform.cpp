@@ -61,7 +61,7 @@ bool PutClipboardText(const char*) {
 
 // A build that draws the rule (the paint timing of bench/web/) brings the baked font engine.
 #ifndef VERNALUX_BAKED_FONTS
-std::shared_ptr<const TFontFace> RealizeFont(int, int, int, bool, const char*, double) {
-  Unavailable("RealizeFont");
+std::shared_ptr<TFontFace> BuildFontFace(int, int, int, bool, const char*, double) {
+  Unavailable("BuildFontFace");
 }
 #endif
