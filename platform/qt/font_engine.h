@@ -1,4 +1,4 @@
-// The font engine on Qt: the faces that RealizeFont (platform/font_face.h) makes, drawn by
+// The font engine on Qt: the faces that BuildFontFace (platform/font_face.h) makes, drawn by
 // Qt from the face that reads best at each cell size.
 #pragma once
 
