@@ -13,11 +13,17 @@ bool Overlap(const TRegion& a, const TRegion& b) {
   return false;
 }
 
+// What a surface holds before anything is painted on it.
+constexpr uint32 White = 0xFFFFFFFFu;
+
 } // namespace
 
 void TPaintCycle::Attach(TWindowPeer& peer, int width, int height, double ratio) {
   Peer = &peer;
-  Surface = TSurface(width, height, 0xFFFFFFFFu, ratio);
+  // Its pixels are made when it is first drawn on or looked at: until then the window system
+  // may still change the client's size, and every surface made costs the page faults of its
+  // pixels.
+  Surface = TSurface::Planned(width, height, ratio);
   // Nothing is on the surface yet: the first paint covers all of it.
   Pending.Clear();
   Pending.Add(Surface.Bounds());
@@ -47,18 +53,17 @@ void TPaintCycle::Resize(int clientWidth, int clientHeight) {
   // it may show again.
   const int height = std::max(clientHeight, Surface.LogicalHeight());
   if (clientWidth != Surface.LogicalWidth()) {
-    Surface = TSurface(clientWidth, height, 0xFFFFFFFFu, Surface.Ratio());
+    if (Surface.HasPixels())
+      Surface.Remake(clientWidth, height, Surface.Ratio(), White);
+    else
+      Surface = TSurface::Planned(clientWidth, height, Surface.Ratio());
     Invalidate(Surface.Bounds(), true);
     return;
   }
   if (height == Surface.LogicalHeight()) return;
   // Taller: the rows there are keep their pixels; the new ones are to be painted.
   const int oldHeight = Surface.LogicalHeight();
-  TSurface taller(clientWidth, height, 0xFFFFFFFFu, Surface.Ratio());
-  std::copy(Surface.Data(),
-            Surface.Data() + std::size_t(Surface.Width()) * std::size_t(Surface.Height()),
-            taller.Data());
-  Surface = std::move(taller);
+  Surface.GrowTo(height, White);
   Invalidate(TRect(0, oldHeight, clientWidth, height), true);
 }
 
@@ -68,7 +73,10 @@ void TPaintCycle::MatchDeviceRatio() {
   if (!Peer) return;
   const double ratio = std::max(1.0, Peer->DeviceRatio());
   if (ratio == Surface.Ratio()) return;
-  Surface = TSurface(Surface.LogicalWidth(), Surface.LogicalHeight(), 0xFFFFFFFFu, ratio);
+  if (Surface.HasPixels())
+    Surface.Remake(Surface.LogicalWidth(), Surface.LogicalHeight(), ratio, White);
+  else
+    Surface = TSurface::Planned(Surface.LogicalWidth(), Surface.LogicalHeight(), ratio);
   Pending.Add(Surface.Bounds());
   PendingErase = true;
 }
@@ -77,6 +85,7 @@ void TPaintCycle::PaintPending() {
   if (!Painting) MatchDeviceRatio();
   if (Painting || Pending.IsEmpty()) return;
   Painting = true;
+  if (!Surface.HasPixels()) Surface.MakePixels(White);
   TRegion painted;
   for (;;) {
     ++Paints;
@@ -87,7 +96,7 @@ void TPaintCycle::PaintPending() {
     const int rows = Surface.Height();
     {
       TDC dc(Surface, region);
-      if (erase) dc.Erase(0xFFFFFFFFu);
+      if (erase) dc.Erase(White);
       TRect rect = region.Bounds();
       Paint(dc, erase, rect);
     }
@@ -110,8 +119,13 @@ TSurface TPaintCycle::PaintFresh() {
   return DrawFresh([this](TDC& dc, TRect& rect) { Paint(dc, true, rect); });
 }
 
+const TSurface& TPaintCycle::GetSurface() const {
+  if (!Surface.HasPixels()) Surface.MakePixels(White);
+  return Surface;
+}
+
 TSurface TPaintCycle::DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const {
-  TSurface fresh(Surface.LogicalWidth(), Surface.LogicalHeight(), 0xFFFFFFFFu, Surface.Ratio());
+  TSurface fresh(Surface.LogicalWidth(), Surface.LogicalHeight(), White, Surface.Ratio());
   const TRegion whole(fresh.Bounds());
   TDC dc(fresh, whole);
   TRect rect = fresh.Bounds();

@@ -45,7 +45,10 @@ class TPaintCycle {
   // A separate surface of the client's size on which `draw` has drawn over the whole client.
   TSurface DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const;
 
-  const TSurface& GetSurface() const { return Surface; }
+  // The surface; its pixels are made if nothing has been drawn on it yet.
+  const TSurface& GetSurface() const;
+  // The surface's width in logical pixels, whether or not its pixels are made.
+  int SurfaceWidth() const { return Surface.LogicalWidth(); }
   const TRegion& GetUpdateRegion() const { return Pending; }
   // How many paints have run.
   int PaintCount() const { return Paints; }
@@ -57,7 +60,7 @@ class TPaintCycle {
 
   TPaint Paint;
   TWindowPeer* Peer = nullptr;
-  TSurface Surface;
+  mutable TSurface Surface;
   TRegion Pending;
   bool PendingErase = false;
   bool Painting = false;

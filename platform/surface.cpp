@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -110,14 +114,93 @@ TRegion TRegion::Intersected(const TRect& rect) const {
   return result;
 }
 
-TSurface::TSurface(int width, int height, uint32 fill, double ratio)
-    : LogicalW(std::max(width, 0)), LogicalH(std::max(height, 0)),
-      DeviceRatio(ratio >= 1.0 ? ratio : 1.0) {
+TPixelStore::TPixelStore(const TPixelStore& other) {
+  Resize(other.Count);
+  if (Count) std::memcpy(Pixels, other.Pixels, Count * sizeof(uint32));
+}
+
+TPixelStore& TPixelStore::operator=(const TPixelStore& other) {
+  if (this != &other) {
+    Resize(other.Count);
+    if (Count) std::memcpy(Pixels, other.Pixels, Count * sizeof(uint32));
+  }
+  return *this;
+}
+
+TPixelStore::TPixelStore(TPixelStore&& other) noexcept
+    : Pixels(std::exchange(other.Pixels, nullptr)), Count(std::exchange(other.Count, 0)) {}
+
+TPixelStore& TPixelStore::operator=(TPixelStore&& other) noexcept {
+  if (this != &other) {
+    std::free(Pixels);
+    Pixels = std::exchange(other.Pixels, nullptr);
+    Count = std::exchange(other.Count, 0);
+  }
+  return *this;
+}
+
+TPixelStore::~TPixelStore() {
+  std::free(Pixels);
+}
+
+void TPixelStore::Resize(std::size_t count) {
+  if (count == Count) return;
+  if (count == 0) {
+    std::free(Pixels);
+    Pixels = nullptr;
+    Count = 0;
+    return;
+  }
+  if (count > SIZE_MAX / sizeof(uint32)) throw std::bad_alloc();
+  void* grown = std::realloc(Pixels, count * sizeof(uint32));
+  if (!grown) throw std::bad_alloc();
+  Pixels = static_cast<uint32*>(grown);
+  Count = count;
+}
+
+TSurface::TSurface(int width, int height, uint32 fill, double ratio) {
+  SetSize(width, height, ratio);
+  MakePixels(fill);
+}
+
+TSurface TSurface::Planned(int width, int height, double ratio) {
+  TSurface planned;
+  planned.SetSize(width, height, ratio);
+  return planned;
+}
+
+void TSurface::SetSize(int width, int height, double ratio) {
+  LogicalW = std::max(width, 0);
+  LogicalH = std::max(height, 0);
+  DeviceRatio = ratio >= 1.0 ? ratio : 1.0;
   const double whole = std::round(DeviceRatio);
   IntegerRatio = std::abs(DeviceRatio - whole) < 1e-9 ? int(whole) : 0;
   W = ToDevice(LogicalW);
   H = ToDevice(LogicalH);
-  Pixels.assign(std::size_t(W) * std::size_t(H), fill);
+}
+
+void TSurface::MakePixels(uint32 fill) {
+  const std::size_t count = std::size_t(W) * std::size_t(H);
+  Pixels.Resize(count);
+  if (count) FillPixels(Pixels.Data(), count, fill);
+}
+
+void TSurface::Remake(int width, int height, double ratio, uint32 fill) {
+  SetSize(width, height, ratio);
+  MakePixels(fill);
+}
+
+void TSurface::GrowTo(int height, uint32 fill) {
+  if (height <= LogicalH) return;
+  if (!Pixels.Data()) {
+    SetSize(LogicalW, height, DeviceRatio);
+    return;
+  }
+  const std::size_t kept = Pixels.Size();
+  SetSize(LogicalW, height, DeviceRatio);
+  const std::size_t count = std::size_t(W) * std::size_t(H);
+  Pixels.Resize(count);
+  if (count > kept) FillPixels(Pixels.Data() + kept, count - kept, fill);
 }
 
 int TSurface::DeviceOf(int v) const {

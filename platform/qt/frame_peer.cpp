@@ -236,7 +236,7 @@ void TFramePeer::WindowSystemPlaced() {
     // started or replaced while the program runs): the client is fitted to the frame it has
     // now, and what that changes is painted.
     if (QGuiApplication::platformName() == QLatin1String("xcb") &&
-        std::max(OuterW - FrameWidth(), 1) != Cycle.GetSurface().LogicalWidth())
+        std::max(OuterW - FrameWidth(), 1) != Cycle.SurfaceWidth())
       FitClient();
   });
 }
