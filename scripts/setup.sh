@@ -11,6 +11,7 @@ build_packages=(
   qt6-base-dev                                # Qt 6 Widgets and Test, with the xcb and offscreen platforms
   librsvg2-bin                                # renders the icon at its PNG sizes
   libxcb1-dev                                 # asking the X server whether a window manager runs
+  libfontconfig-dev                           # reading the font configuration while the window opens
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2   # the faces the program draws with
 )
 

@@ -14,6 +14,12 @@
 #include <cmath>
 #include <optional>
 
+#ifdef VERNALUX_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 namespace {
 
 struct TFaceChoice {
@@ -286,4 +292,17 @@ TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const
   glyph.Mask = ratio == 1.0 ? DrawCharacter(setting, width, height, byte, margin)
                             : DrawCharacterAt(setting, width, height, byte, ratio, margin);
   return glyph;
+}
+
+void StartReadingFontConfiguration() {
+#ifdef VERNALUX_HAVE_FONTCONFIG
+  // FcInit reads the configuration files and the caches of every font directory, which takes
+  // several milliseconds; Qt's own first FcInit then finds them read. Fontconfig keeps them for
+  // the process's life and is safe to set up from any thread, so the thread is left to finish
+  // by itself.
+  static bool started = false;
+  if (started) return;
+  started = true;
+  std::thread([] { FcInit(); }).detach();
+#endif
 }

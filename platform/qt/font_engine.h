@@ -4,6 +4,11 @@
 
 #include "platform/font_face.h"
 
+// Starts reading the font configuration and the font caches (what Qt's font database does on
+// its first use) in a thread of its own, while the window system is being opened; a no-op
+// where fontconfig is not used.
+void StartReadingFontConfiguration();
+
 // The character as the face for that cell draws it, on a scratch area `margin` pixels larger
 // than the cell on every side: coverage outside the middle cell is ink the cell cuts off. At a
 // device pixel ratio the cell and the margin are in device pixels.

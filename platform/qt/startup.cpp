@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/qt/accelerator_filter.h"
+#include "platform/qt/font_engine.h"
 #include "platform/qt/introspection.h"
 #include "platform/qt/look.h"
 
@@ -165,6 +166,7 @@ bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options, std:
   // the other widgets of its owner alien: a native client area would be activated, with a
   // round trip to the X server, by every click on it.
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+  StartReadingFontConfiguration();
   QtApplication = new QApplication(argc, argv);
   RemoveScreenConfig(); // the window system has read it
   if (OpeningDisplay) {
