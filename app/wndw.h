@@ -19,6 +19,7 @@ class TWndw : public TFrameWindow {
 
   bool Find(TEventInfo& info) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
+  bool IdleAction(long idleCount) override;
   // Records where the frame stands before it goes, for the settings saved afterwards.
   void CleanupWindow() override;
 

@@ -36,6 +36,10 @@ int TApplication::Run() {
   return RunMessageLoop();
 }
 
+bool TApplication::IdleAction(long idleCount) {
+  return MainWindow && MainWindow->GetPeer() && MainWindow->IdleAction(idleCount);
+}
+
 TFrameWindow* TApplication::SetMainWindow(TFrameWindow* window) {
   TFrameWindow* old = MainWindow;
   MainWindow = window;

@@ -21,6 +21,9 @@ class TApplication : public TModule {
   // Creates and shows the main window and runs the message loop until the main window is
   // closed; returns the exit status.
   int Run();
+  // Called by the message loop whenever it has nothing to do: the main window's IdleAction.
+  // True asks for another call before the loop waits for the next message.
+  virtual bool IdleAction(long idleCount);
 
   TFrameWindow* SetMainWindow(TFrameWindow* window);
   TFrameWindow* GetMainWindow() const { return MainWindow; }

@@ -29,6 +29,7 @@ void TPaintCycle::Attach(TWindowPeer& peer, int width, int height, double ratio)
   Pending.Add(Surface.Bounds());
   PendingErase = true;
   Painting = false;
+  DrawnAhead = false;
   Paints = 0;
   InvalidationLog = nullptr;
 }
@@ -113,6 +114,16 @@ void TPaintCycle::PaintPending() {
 void TPaintCycle::Expose(const TRegion& region) {
   if (!Painting) MatchDeviceRatio();
   if (!Painting && !Pending.IsEmpty() && Overlap(Pending, region)) PaintPending();
+}
+
+void TPaintCycle::DrawAhead(const std::function<void(TDC&, TRect&)>& draw) {
+  if (DrawnAhead || Paints > 0 || Painting) return;
+  DrawnAhead = true;
+  if (!Surface.HasPixels()) Surface.MakePixels(White);
+  const TRegion whole(Surface.Bounds());
+  TDC dc(Surface, whole);
+  TRect rect = Surface.Bounds();
+  draw(dc, rect);
 }
 
 TSurface TPaintCycle::PaintFresh() {

@@ -40,6 +40,12 @@ class TPaintCycle {
   // ever been.
   void Resize(int clientWidth, int clientHeight);
 
+  // Before the first paint, draws over the whole surface, which nothing has presented yet:
+  // what the first paint will need (faces, glyphs, the surface's memory) is made ready while
+  // the window system is still busy. The update region stays as it is, so the first paint
+  // still paints everything; after it, or a second time, this does nothing.
+  void DrawAhead(const std::function<void(TDC&, TRect&)>& draw);
+
   // Paints the whole client afresh into a separate surface (what a full repaint would show).
   TSurface PaintFresh();
   // A separate surface of the client's size on which `draw` has drawn over the whole client.
@@ -64,5 +70,6 @@ class TPaintCycle {
   TRegion Pending;
   bool PendingErase = false;
   bool Painting = false;
+  bool DrawnAhead = false;
   int Paints = 0;
 };

@@ -42,6 +42,10 @@ void TWindow::Paint(TDC&, bool, TRect&) {}
 
 void TWindow::SetupWindow() {}
 
+bool TWindow::IdleAction(long) {
+  return false;
+}
+
 std::unique_ptr<TWindowPeer> TWindow::MakePeer() {
   return nullptr;
 }

@@ -58,6 +58,9 @@ class TWindow {
   virtual void Destroy(int retVal = 0);
   // Runs when the screen object is about to be destroyed, while it still exists.
   virtual void CleanupWindow();
+  // Called while the message loop has nothing to do; idleCount counts the calls since the loop
+  // last had work. True asks for another call before the loop waits for the next message.
+  virtual bool IdleAction(long idleCount);
 
   HWND GetHandle() const;
   operator HWND() const { return GetHandle(); }

@@ -1,6 +1,8 @@
 // The paint cycle: the whole rule drawn afresh, then the readings.
 #include "app/wndw.h"
 
+#include "platform/paint_cycle.h"
+
 void TWndw::Paint(TDC& dc, bool erase, TRect& rect) {
   DrawRule(dc, erase, rect);
   ComputeReadings();
@@ -8,6 +10,15 @@ void TWndw::Paint(TDC& dc, bool erase, TRect& rect) {
     CmLegend();
     FirstPaint = false;
   }
+}
+
+bool TWndw::IdleAction(long idleCount) {
+  // While the program waits for its first paint (the window manager is still framing the new
+  // window), the rule is drawn once ahead: the first paint then finds its faces and glyphs.
+  if (FirstPaint)
+    if (TPaintCycle* cycle = GetPaintCycle())
+      cycle->DrawAhead([this](TDC& dc, TRect& rect) { DrawRule(dc, true, rect); });
+  return TFrameWindow::IdleAction(idleCount);
 }
 
 void TWndw::DrawRule(TDC& dc, bool erase, TRect& rect) {

@@ -132,6 +132,39 @@ int DifferencesFromAFreshPaint(TWndw& window) {
   return differences;
 }
 
+// While the first paint waits for the window manager, the loop's idle action draws the rule
+// ahead; the first paint then draws exactly what it draws without that, and opens its Legend.
+TEST_F(MainWindowTest, TheRuleDrawnAheadLeavesTheFirstPaintAsItIs) {
+  TSurface plain;
+  {
+    auto w = MakeShownRuleWindow();
+    plain = w->GetPaintCycle()->GetSurface();
+    CloseReferenceWindows();
+  }
+  auto w = MakeRuleWindow();
+  w->Create();
+  TPaintCycle* cycle = w->GetPaintCycle();
+  EXPECT_FALSE(w->IdleAction(0));
+  ASSERT_EQ(cycle->PaintCount(), 0) << "drawn ahead, not painted";
+  EXPECT_TRUE(w->FirstPaint);
+  EXPECT_EQ(OpenWindows(IDD_LEGEND), 0);
+  EXPECT_EQ(Pixel(*w, 0, 0), Grey) << "the rule's background is on the surface";
+  QApplication::processEvents();
+  ASSERT_GT(cycle->PaintCount(), 0);
+  EXPECT_FALSE(w->FirstPaint);
+  EXPECT_EQ(OpenWindows(IDD_LEGEND), 1);
+  const TSurface& surface = cycle->GetSurface();
+  ASSERT_EQ(surface.Width(), plain.Width());
+  ASSERT_EQ(surface.Height(), plain.Height());
+  int differences = 0;
+  for (int y = 0; y < plain.Height(); ++y)
+    for (int x = 0; x < plain.Width(); ++x) differences += surface.Pixel(x, y) != plain.Pixel(x, y);
+  EXPECT_EQ(differences, 0);
+  // After the first paint the idle action leaves the surface alone.
+  w->IdleAction(0);
+  EXPECT_EQ(DifferencesFromAFreshPaint(*w), 0);
+}
+
 TEST_F(MainWindowTest, TheSurfaceGrowsWithTheClientAndKeepsItsRows) {
   auto w = MakeShownRuleWindow();
   TPaintCycle* cycle = w->GetPaintCycle();

@@ -83,6 +83,71 @@ TEST(PaintCycleStartTest, TheFirstPaintCoversTheWholeSurfaceWithErase) {
   EXPECT_EQ(cycle.PaintCount(), 1);
 }
 
+// The client's size may change before the first paint (the window manager's frame): the first
+// paint still covers the whole client as it is then, on a white surface of that size.
+TEST(PaintCycleStartTest, AResizeBeforeTheFirstPaintLeavesItWholeAtTheNewSize) {
+  std::vector<TPaintCall> paints;
+  TPaintCycle cycle([&](TDC&, bool erase, TRect& rect) { paints.push_back({erase, rect}); });
+  TRecordingPeer peer;
+  cycle.Attach(peer, 30, 20, 1.0);
+  cycle.Resize(34, 20);
+  cycle.Resize(34, 25);
+  EXPECT_EQ(cycle.SurfaceWidth(), 34);
+  EXPECT_EQ(cycle.GetUpdateRegion().Bounds(), TRect(0, 0, 34, 25));
+  const TSurface& surface = cycle.GetSurface();
+  ASSERT_EQ(surface.Width(), 34);
+  ASSERT_EQ(surface.Height(), 25);
+  EXPECT_EQ(surface.Pixel(0, 0), White);
+  EXPECT_EQ(surface.Pixel(33, 24), White);
+  cycle.PaintPending();
+  ASSERT_EQ(paints.size(), 1u);
+  EXPECT_TRUE(paints[0].Erase);
+  EXPECT_EQ(paints[0].Rect, TRect(0, 0, 34, 25));
+}
+
+// Drawing ahead puts the drawing on the surface before the first paint and changes nothing of
+// the paint cycle: nothing is presented, the first paint still paints and presents everything.
+// Once a paint has run it does nothing, for the surface is then what the screen shows.
+TEST(PaintCycleStartTest, DrawingAheadLeavesTheFirstPaintWholeAndIsDoneOnceBeforeIt) {
+  int paints = 0;
+  TPaintCycle cycle([&](TDC& dc, bool, TRect&) {
+    ++paints;
+    dc.SelectObject(TBrush(TColor(0, 0, 128)));
+    dc.Rectangle(0, 0, 10, 10);
+  });
+  TRecordingPeer peer;
+  cycle.Attach(peer, 30, 20, 1.0);
+  int drawn = 0;
+  auto drawBlack = [&](TDC& dc, TRect& rect) {
+    ++drawn;
+    EXPECT_EQ(rect, TRect(0, 0, 30, 20));
+    dc.SelectObject(TBrush(TColor::Black));
+    dc.SelectObject(TPen(TColor::Black));
+    dc.Rectangle(0, 0, 30, 20);
+  };
+  cycle.DrawAhead(drawBlack);
+  cycle.DrawAhead(drawBlack);
+  EXPECT_EQ(drawn, 1) << "drawn ahead once";
+  EXPECT_EQ(cycle.GetSurface().Pixel(29, 19), Black);
+  EXPECT_EQ(cycle.PaintCount(), 0);
+  EXPECT_TRUE(peer.Presented.empty());
+  EXPECT_EQ(cycle.GetUpdateRegion().Bounds(), TRect(0, 0, 30, 20));
+
+  cycle.PaintPending();
+  EXPECT_EQ(paints, 1);
+  ASSERT_EQ(peer.Presented.size(), 1u);
+  EXPECT_EQ(peer.Presented[0].Bounds(), TRect(0, 0, 30, 20));
+  EXPECT_EQ(cycle.GetSurface().Pixel(5, 5), DarkBlue);
+  EXPECT_EQ(cycle.GetSurface().Pixel(29, 19), White) << "the first paint erased the drawing";
+
+  TPaintCycle painted([](TDC&, bool, TRect&) {});
+  painted.Attach(peer, 30, 20, 1.0);
+  painted.PaintPending();
+  painted.DrawAhead(drawBlack);
+  EXPECT_EQ(drawn, 1) << "nothing is drawn ahead of a paint that has run";
+  EXPECT_EQ(painted.GetSurface().Pixel(29, 19), White);
+}
+
 TEST_F(PaintCycleTest, InvalidatedRectanglesArePaintedTogetherAndPresentedAsPainted) {
   std::vector<std::pair<TRect, bool>> log;
   Cycle.InvalidationLog = &log;

@@ -218,6 +218,56 @@ TEST(FillTest, FillsSetExactlyTheirPixels) {
   }
 }
 
+// A surface's size changes in the memory it has: growing keeps every row, being made anew at
+// another size or ratio sets every pixel, and a copy owns pixels of its own.
+TEST(SurfaceSizeTest, GrowingKeepsTheRowsAndRemakingSetsEveryPixel) {
+  // Large enough that the allocator remaps rather than copies, and a small one.
+  for (const int width : {2000, 7}) {
+    TSurface surface(width, 300, Black);
+    for (int y = 0; y < 300; ++y) surface.Row(y)[y % width] = DarkBlue;
+    surface.GrowTo(500, White);
+    ASSERT_EQ(surface.Height(), 500);
+    int wrong = 0;
+    for (int y = 0; y < 500; ++y)
+      for (int x = 0; x < width; ++x) {
+        const uint32 expected = y >= 300 ? White : x == y % width ? DarkBlue : Black;
+        wrong += surface.Pixel(x, y) != expected;
+      }
+    EXPECT_EQ(wrong, 0) << width;
+    surface.GrowTo(400, Grey);
+    EXPECT_EQ(surface.Height(), 500) << "a lower height leaves it as it is";
+
+    const TSurface copy = surface;
+    surface.Remake(width + 3, 20, 2.0, Grey);
+    EXPECT_EQ(surface.Width(), 2 * (width + 3));
+    EXPECT_EQ(surface.Height(), 40);
+    EXPECT_EQ(surface.LogicalWidth(), width + 3);
+    bool allGrey = true;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < surface.Width(); ++x) allGrey = allGrey && surface.Pixel(x, y) == Grey;
+    EXPECT_TRUE(allGrey) << width;
+    EXPECT_EQ(copy.Height(), 500);
+    EXPECT_EQ(copy.Pixel(1, 1), DarkBlue) << "the copy kept its own pixels";
+    EXPECT_EQ(copy.Pixel(0, 450), White);
+  }
+}
+
+TEST(SurfaceSizeTest, APlannedSurfaceHasItsSizeAndGetsItsPixelsWhenMade) {
+  TSurface planned = TSurface::Planned(30, 10, 1.5);
+  EXPECT_FALSE(planned.HasPixels());
+  EXPECT_EQ(planned.Width(), 45);
+  EXPECT_EQ(planned.Height(), 15);
+  EXPECT_EQ(planned.Bounds(), TRect(0, 0, 30, 10));
+  planned.GrowTo(12, White);
+  EXPECT_FALSE(planned.HasPixels()) << "a planned surface stays planned as it grows";
+  EXPECT_EQ(planned.Height(), 18);
+  planned.MakePixels(Grey);
+  ASSERT_TRUE(planned.HasPixels());
+  EXPECT_EQ(planned.Pixel(0, 0), Grey);
+  EXPECT_EQ(planned.Pixel(44, 17), Grey);
+  EXPECT_TRUE(TSurface::Planned(0, 10).HasPixels()) << "an empty surface needs none";
+}
+
 TEST_F(SurfaceTest, RestorePenReselectsThePenBeforeTheFirstSelection) {
   TDC dc(Surface, TRegion(Surface.Bounds()));
   TPen blue(TColor(PALETTEINDEX(4)));

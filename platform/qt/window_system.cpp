@@ -1,13 +1,39 @@
 // The window system's plain services: the message loop, the screen's size and the clipboard.
+#include "platform/application.h"
 #include "platform/peer.h"
 #include "platform/qt/qt_text.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace {
+
+// Each time the event loop is about to wait, the application's idle action runs; while it asks
+// for more, the loop is woken for the next call instead of waiting.
+void ConnectIdleActions() {
+  static bool connected = false;
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (connected || !dispatcher) return;
+  connected = true;
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [dispatcher] {
+    static long idleCount = 0;
+    TApplication* app = TApplication::Current();
+    if (app && app->IdleAction(idleCount)) {
+      ++idleCount;
+      dispatcher->wakeUp();
+    } else {
+      idleCount = 0;
+    }
+  });
+}
+
+} // namespace
+
 int RunMessageLoop() {
+  ConnectIdleActions();
   return QApplication::exec();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/web/web_page.h"
 
+#include "platform/application.h"
 #include "platform/code_page.h"
 
 #include <emscripten.h>
@@ -52,7 +53,14 @@ bool MessageLoopEnded() {
 }
 
 int RunMessageLoop() {
-  while (!Ended) ProcessPageMessage();
+  while (!Ended) {
+    // Before waiting for the page's next message, the application's idle action runs for as
+    // long as it asks to.
+    long idleCount = 0;
+    while (TApplication* app = TApplication::Current())
+      if (!app->IdleAction(idleCount++)) break;
+    ProcessPageMessage();
+  }
   Ended = false;
   return EndStatus;
 }
