@@ -4,6 +4,7 @@
 #include "platform/peer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,9 @@ bool Overlap(const TRegion& a, const TRegion& b) {
     if (!a.Intersected(r).IsEmpty()) return true;
   return false;
 }
+
+// The paint cycle whose paint runs now, if any.
+TPaintCycle* PaintInProgress = nullptr;
 
 // What a surface holds before anything is painted on it.
 constexpr uint32 White = 0xFFFFFFFFu;
@@ -87,6 +91,8 @@ void TPaintCycle::PaintPending() {
   if (Painting || Pending.IsEmpty()) return;
   Painting = true;
   if (!Surface.HasPixels()) Surface.MakePixels(White);
+  TPaintCycle* const outer = std::exchange(PaintInProgress, this);
+  ShownEarly = false;
   TRegion painted;
   for (;;) {
     ++Paints;
@@ -95,6 +101,7 @@ void TPaintCycle::PaintPending() {
     Pending.Clear();
     PendingErase = false;
     const int rows = Surface.Height();
+    PassRegion = region;
     {
       TDC dc(Surface, region);
       if (erase) dc.Erase(White);
@@ -107,8 +114,16 @@ void TPaintCycle::PaintPending() {
     if (Surface.Height() == rows || Pending.IsEmpty()) break;
   }
   Painting = false;
+  PaintInProgress = outer;
   // Present what the paints left in the region at once.
   if (Peer) Peer->Present(painted);
+}
+
+void TPaintCycle::ShowPaintInProgress() {
+  TPaintCycle* cycle = PaintInProgress;
+  if (!cycle || cycle->ShownEarly || !cycle->Peer) return;
+  cycle->ShownEarly = true;
+  cycle->Peer->Present(cycle->PassRegion);
 }
 
 void TPaintCycle::Expose(const TRegion& region) {

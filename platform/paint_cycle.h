@@ -33,6 +33,11 @@ class TPaintCycle {
   void Invalidate(const TRect& rect, bool erase);
   // Runs the window's paint over the whole update region, if it is not empty, and presents it.
   void PaintPending();
+  // Called before a window is changed through the window system (its text, place, focus,
+  // creation): while a paint runs, what it has drawn so far is presented first, as a paint
+  // straight onto the screen would show it by then. Once a paint; the whole region is presented
+  // again when the paint ends.
+  static void ShowPaintInProgress();
   // The window system asks to show a region: the paint runs first if it touches the update
   // region.
   void Expose(const TRegion& region);
@@ -70,6 +75,8 @@ class TPaintCycle {
   TRegion Pending;
   bool PendingErase = false;
   bool Painting = false;
+  TRegion PassRegion;      // the region of the paint's pass that runs
+  bool ShownEarly = false; // what the paint has drawn was presented before it ended
   bool DrawnAhead = false;
   int Paints = 0;
 };

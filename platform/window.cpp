@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/dc.h"
+#include "platform/paint_cycle.h"
 #include "platform/peer.h"
 #include "platform/resource.h"
 
@@ -56,6 +57,7 @@ void TWindow::SetPeer(std::unique_ptr<TWindowPeer> peer) {
 
 bool TWindow::Create() {
   if (Peer) return true;
+  TPaintCycle::ShowPaintInProgress();
   if (Parent && !Parent->GetHandle() && (Attr.Style & WS_CHILD)) return false;
   Peer = MakePeer();
   if (!Peer) return false;
@@ -66,6 +68,7 @@ bool TWindow::Create() {
 
 void TWindow::Destroy(int) {
   if (!Peer) return;
+  TPaintCycle::ShowPaintInProgress();
   CleanupWindow();
   for (TWindow* child : std::vector<TWindow*>(Children)) child->Destroy();
   Peer.reset();
@@ -101,6 +104,7 @@ bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, uint flags) {
     }
     return true;
   }
+  TPaintCycle::ShowPaintInProgress();
   Peer->SetPos(x, y, w, h, flags);
   return true;
 }
@@ -116,12 +120,16 @@ void TWindow::UpdateWindow() {
 }
 
 HWND TWindow::SetFocus() {
-  if (!Peer || !Peer->SetFocus()) return nullptr;
+  if (!Peer) return nullptr;
+  TPaintCycle::ShowPaintInProgress();
+  if (!Peer->SetFocus()) return nullptr;
   return GetHandle();
 }
 
 bool TWindow::EnableWindow(bool enable) {
-  return Peer && Peer->Enable(enable);
+  if (!Peer) return false;
+  TPaintCycle::ShowPaintInProgress();
+  return Peer->Enable(enable);
 }
 
 bool TWindow::IsWindowEnabled() const {
@@ -134,7 +142,9 @@ bool TWindow::IsWindowVisible() const {
 
 void TWindow::SetWindowText(const char* text) {
   Title = text ? text : "";
-  if (Peer) Peer->SetText(Title);
+  if (!Peer) return;
+  TPaintCycle::ShowPaintInProgress();
+  Peer->SetText(Title);
 }
 
 std::string TWindow::GetWindowText() const {

@@ -33,11 +33,17 @@ class TRecordingPeer : public TWindowPeer {
   void SetCheck(bool) override {}
   bool IsChecked() const override { return false; }
   void PostPaint() override { ++Posts; }
-  void Present(const TRegion& region) override { Presented.push_back(region); }
+  void Present(const TRegion& region) override {
+    Presented.push_back(region);
+    if (Surface) PresentedPixel.push_back(Surface->GetSurface().Pixel(5, 5));
+  }
   double DeviceRatio() const override { return Ratio; }
 
   int Posts = 0;
   std::vector<TRegion> Presented;
+  // When set, the pixel at (5, 5) of that cycle's surface at each present.
+  const TPaintCycle* Surface = nullptr;
+  std::vector<uint32> PresentedPixel;
   double Ratio = 1.0;
 };
 
@@ -146,6 +152,38 @@ TEST(PaintCycleStartTest, DrawingAheadLeavesTheFirstPaintWholeAndIsDoneOnceBefor
   painted.DrawAhead(drawBlack);
   EXPECT_EQ(drawn, 1) << "nothing is drawn ahead of a paint that has run";
   EXPECT_EQ(painted.GetSurface().Pixel(29, 19), White);
+}
+
+// A paint that calls on the window system has what it drew until then presented first, once;
+// the whole region is presented again when it ends. Outside a paint nothing is presented.
+TEST_F(PaintCycleTest, APaintThatCallsOnTheWindowSystemIsShownSoFarFirst) {
+  TPaintCycle::ShowPaintInProgress();
+  EXPECT_TRUE(Peer.Presented.empty());
+
+  TRecordingPeer peer;
+  TPaintCycle cycle([&](TDC& dc, bool, TRect&) {
+    dc.SelectObject(TBrush(TColor(0, 0, 128)));
+    dc.Rectangle(0, 0, 10, 10);
+    TPaintCycle::ShowPaintInProgress(); // a window's text is set, say
+    TPaintCycle::ShowPaintInProgress();
+    dc.SelectObject(TBrush(TColor::Black));
+    dc.Rectangle(0, 0, 10, 10);
+  });
+  peer.Surface = &cycle;
+  cycle.Attach(peer, 30, 20, 1.0);
+  cycle.PaintPending();
+  ASSERT_EQ(peer.Presented.size(), 2u) << "shown once so far, then once whole";
+  EXPECT_EQ(peer.Presented[0].Bounds(), TRect(0, 0, 30, 20));
+  EXPECT_EQ(peer.PresentedPixel[0], DarkBlue) << "what was drawn before the call";
+  EXPECT_EQ(peer.Presented[1].Bounds(), TRect(0, 0, 30, 20));
+  EXPECT_EQ(peer.PresentedPixel[1], Black);
+
+  cycle.Invalidate(TRect(0, 0, 5, 5), false);
+  cycle.PaintPending();
+  ASSERT_EQ(peer.Presented.size(), 4u) << "every paint is shown so far at its first call";
+  EXPECT_EQ(peer.Presented[2].Bounds(), TRect(0, 0, 5, 5));
+  TPaintCycle::ShowPaintInProgress();
+  EXPECT_EQ(peer.Presented.size(), 4u);
 }
 
 TEST_F(PaintCycleTest, InvalidatedRectanglesArePaintedTogetherAndPresentedAsPainted) {
