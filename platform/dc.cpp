@@ -46,6 +46,7 @@ void TDC::Erase(uint32 pixel) {
 }
 
 void TDC::BeforeDrawing(const TRect& covered) {
+  ++Drawings;
   if (!PendingErase) return;
   const uint32 pixel = *PendingErase;
   PendingErase.reset();

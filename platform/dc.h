@@ -100,6 +100,8 @@ class TDC {
   TPoint GetCurrentPosition() const { return Current; }
 
   TSurface& GetSurface() { return Surface; }
+  // How many drawing operations have run on this device context.
+  int DrawingCount() const { return Drawings; }
 
  private:
   // Runs the pending erase unless `covered` holds the whole clip region.
@@ -127,6 +129,7 @@ class TDC {
   TColor TextColor = TColor::Black;
   TPoint Current;
   std::optional<uint32> PendingErase;
+  int Drawings = 0;
 };
 
 bool MoveToEx(HDC hdc, int x, int y, TPoint* previous);

@@ -94,8 +94,11 @@ void TPaintCycle::PaintPending() {
   TPaintCycle* const outer = std::exchange(PaintInProgress, this);
   ShownEarly = false;
   TRegion painted;
+  int passes = 0;
+  bool drawnSinceShown = false;
   for (;;) {
     ++Paints;
+    ++passes;
     const TRegion region = Pending;
     const bool erase = PendingErase;
     Pending.Clear();
@@ -104,9 +107,12 @@ void TPaintCycle::PaintPending() {
     PassRegion = region;
     {
       TDC dc(Surface, region);
+      PassDC = &dc;
       if (erase) dc.Erase(White);
       TRect rect = region.Bounds();
       Paint(dc, erase, rect);
+      drawnSinceShown = !ShownEarly || dc.DrawingCount() != DrawingsShown;
+      PassDC = nullptr;
     }
     for (const TRect& r : region.GetRects()) painted.Add(r);
     // A paint that made the window taller has the new rows painted at once, so that what is
@@ -115,14 +121,16 @@ void TPaintCycle::PaintPending() {
   }
   Painting = false;
   PaintInProgress = outer;
-  // Present what the paints left in the region at once.
-  if (Peer) Peer->Present(painted);
+  // Present what the paints left in the region at once, unless it is on the screen already:
+  // shown while the paint ran, and nothing drawn since.
+  if (Peer && (passes > 1 || drawnSinceShown)) Peer->Present(painted);
 }
 
 void TPaintCycle::ShowPaintInProgress() {
   TPaintCycle* cycle = PaintInProgress;
   if (!cycle || cycle->ShownEarly || !cycle->Peer) return;
   cycle->ShownEarly = true;
+  cycle->DrawingsShown = cycle->PassDC ? cycle->PassDC->DrawingCount() : -1;
   cycle->Peer->Present(cycle->PassRegion);
 }
 

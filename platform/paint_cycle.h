@@ -35,8 +35,8 @@ class TPaintCycle {
   void PaintPending();
   // Called before a window is changed through the window system (its text, place, focus,
   // creation): while a paint runs, what it has drawn so far is presented first, as a paint
-  // straight onto the screen would show it by then. Once a paint; the whole region is presented
-  // again when the paint ends.
+  // straight onto the screen would show it by then. Once a paint; when the paint ends, its
+  // region is presented unless nothing has been drawn since.
   static void ShowPaintInProgress();
   // The window system asks to show a region: the paint runs first if it touches the update
   // region.
@@ -75,8 +75,10 @@ class TPaintCycle {
   TRegion Pending;
   bool PendingErase = false;
   bool Painting = false;
-  TRegion PassRegion;      // the region of the paint's pass that runs
-  bool ShownEarly = false; // what the paint has drawn was presented before it ended
+  TRegion PassRegion;          // the region of the paint's pass that runs
+  const TDC* PassDC = nullptr; // and its device context
+  bool ShownEarly = false;     // what the paint has drawn was presented before it ended
+  int DrawingsShown = 0;       // the drawing operations that had run by then
   bool DrawnAhead = false;
   int Paints = 0;
 };

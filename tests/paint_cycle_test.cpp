@@ -155,7 +155,8 @@ TEST(PaintCycleStartTest, DrawingAheadLeavesTheFirstPaintWholeAndIsDoneOnceBefor
 }
 
 // A paint that calls on the window system has what it drew until then presented first, once;
-// the whole region is presented again when it ends. Outside a paint nothing is presented.
+// the whole region is presented again when it ends if it drew more. Outside a paint nothing
+// is presented.
 TEST_F(PaintCycleTest, APaintThatCallsOnTheWindowSystemIsShownSoFarFirst) {
   TPaintCycle::ShowPaintInProgress();
   EXPECT_TRUE(Peer.Presented.empty());
@@ -184,6 +185,19 @@ TEST_F(PaintCycleTest, APaintThatCallsOnTheWindowSystemIsShownSoFarFirst) {
   EXPECT_EQ(peer.Presented[2].Bounds(), TRect(0, 0, 5, 5));
   TPaintCycle::ShowPaintInProgress();
   EXPECT_EQ(peer.Presented.size(), 4u);
+
+  // Nothing drawn after the call: what was shown is what the paint left.
+  TRecordingPeer quiet;
+  TPaintCycle drawsFirst([&](TDC& dc, bool, TRect&) {
+    dc.SelectObject(TBrush(TColor(0, 0, 128)));
+    dc.Rectangle(0, 0, 10, 10);
+    TPaintCycle::ShowPaintInProgress();
+  });
+  quiet.Surface = &drawsFirst;
+  drawsFirst.Attach(quiet, 30, 20, 1.0);
+  drawsFirst.PaintPending();
+  ASSERT_EQ(quiet.Presented.size(), 1u);
+  EXPECT_EQ(quiet.PresentedPixel[0], DarkBlue);
 }
 
 TEST_F(PaintCycleTest, InvalidatedRectanglesArePaintedTogetherAndPresentedAsPainted) {
