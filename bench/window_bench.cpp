@@ -28,9 +28,12 @@ std::unique_ptr<TWndw> ShownRuleWindow() {
   return window;
 }
 
-// Handles what the window posted, outside the time measured.
+// Handles what the window posted, outside the time measured: the events, then what they
+// posted in turn (the fields' repaints), as the event loop does before the next click.
 void Settle(benchmark::State& state) {
   state.PauseTiming();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents();
   QApplication::processEvents();
   state.ResumeTiming();
 }
