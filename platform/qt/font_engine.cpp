@@ -17,6 +17,7 @@
 #ifdef VERNALUX_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <thread>
 #endif
 
@@ -294,15 +295,29 @@ TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const
   return glyph;
 }
 
+#ifdef VERNALUX_HAVE_FONTCONFIG
+namespace {
+
+// The thread reading the font configuration.
+std::thread* ConfigurationReader = nullptr;
+
+} // namespace
+#endif
+
 void StartReadingFontConfiguration() {
 #ifdef VERNALUX_HAVE_FONTCONFIG
   // FcInit reads the configuration files and the caches of every font directory, which takes
   // several milliseconds; Qt's own first FcInit then finds them read. Fontconfig keeps them for
-  // the process's life and is safe to set up from any thread, so the thread is left to finish
-  // by itself.
-  static bool started = false;
-  if (started) return;
-  started = true;
-  std::thread([] { FcInit(); }).detach();
+  // the process's life and may be set up from any thread. An exit before the wait below waits
+  // too, so that nothing is left half made.
+  if (ConfigurationReader) return;
+  ConfigurationReader = new std::thread([] { FcInit(); });
+  std::atexit(WaitForFontConfiguration);
+#endif
+}
+
+void WaitForFontConfiguration() {
+#ifdef VERNALUX_HAVE_FONTCONFIG
+  if (ConfigurationReader && ConfigurationReader->joinable()) ConfigurationReader->join();
 #endif
 }

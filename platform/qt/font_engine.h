@@ -8,6 +8,9 @@
 // its first use) in a thread of its own, while the window system is being opened; a no-op
 // where fontconfig is not used.
 void StartReadingFontConfiguration();
+// Waits until that is done: called before anything uses a font, for two set-ups running at
+// once would each read everything and one of them be thrown away.
+void WaitForFontConfiguration();
 
 // The character as the face for that cell draws it, on a scratch area `margin` pixels larger
 // than the cell on every side: coverage outside the middle cell is ink the cell cuts off. At a

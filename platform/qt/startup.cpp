@@ -168,6 +168,7 @@ bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options, std:
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   StartReadingFontConfiguration();
   QtApplication = new QApplication(argc, argv);
+  WaitForFontConfiguration();
   RemoveScreenConfig(); // the window system has read it
   if (OpeningDisplay) {
     OpeningDisplay = false;
