@@ -2,7 +2,7 @@
 // client area as the window system delivers it: each move repaints its bands and presents them.
 // Reported per move, and as the share of one frame at 60 Hz that a move takes.
 #include "app/wndw.h"
-#include "platform/qt/introspection.h"
+#include "platform/qt/window_lookup.h"
 #include "tools/mouse.h"
 
 #include <benchmark/benchmark.h>

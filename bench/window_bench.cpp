@@ -3,7 +3,7 @@
 // event's delivery to the end of the paint and its present.
 #include "app/options.h"
 #include "app/wndw.h"
-#include "platform/qt/introspection.h"
+#include "platform/qt/window_lookup.h"
 #include "tools/mouse.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // Ctrl+C: the readings the panel shows, as lines of text on the clipboard.
-#include "platform/qt/introspection.h"
+#include "platform/qt/window_lookup.h"
 #include "support/files.h"
 #include "support/test_window.h"
 

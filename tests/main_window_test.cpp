@@ -3,7 +3,7 @@
 #include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
-#include "tools/introspection.h"
+#include "tools/reference_windows.h"
 
 #include <gtest/gtest.h>
 

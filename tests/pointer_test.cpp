@@ -5,8 +5,8 @@
 #include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
-#include "tools/introspection.h"
 #include "tools/mouse.h"
+#include "tools/reference_windows.h"
 
 #include <gtest/gtest.h>
 

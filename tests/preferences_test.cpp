@@ -1,7 +1,7 @@
 // The Preferences dialog: clicks change the options at once, OK keeps them, Cancel (and
 // Escape, and the caption's close control) put back the options it opened with.
 #include "app/options.h"
-#include "platform/qt/introspection.h"
+#include "platform/qt/window_lookup.h"
 #include "readings/reading_texts.h"
 #include "resources/resource_ids.h"
 #include "support/files.h"

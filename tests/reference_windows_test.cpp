@@ -2,11 +2,11 @@
 #include "app/app.h"
 #include "dialogs/reference_windows.h"
 #include "platform/qt/help_viewer.h"
-#include "platform/qt/introspection.h"
+#include "platform/qt/window_lookup.h"
 #include "resources/resource_ids.h"
 #include "support/files.h"
 #include "support/test_window.h"
-#include "tools/introspection.h"
+#include "tools/reference_windows.h"
 
 #include <gtest/gtest.h>
 

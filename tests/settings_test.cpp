@@ -5,7 +5,7 @@
 #include "support/settings_directory.h"
 #include "support/test_window.h"
 
-#include "platform/qt/introspection.h"
+#include "platform/qt/window_lookup.h"
 
 #include <gtest/gtest.h>
 

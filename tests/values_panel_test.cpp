@@ -1,7 +1,7 @@
 // The values panel: which panel a paint creates, fills or deletes, what its fields show, and
 // the window height that makes room for it.
-#include "platform/qt/introspection.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_lookup.h"
 #include "readings/reading_texts.h"
 #include "readings/values_panel.h"
 #include "resources/resource_ids.h"

@@ -1,8 +1,8 @@
 #include "platform/qt/accelerator_filter.h"
 
 #include "platform/qt/frame_peer.h"
-#include "platform/qt/introspection.h"
 #include "platform/qt/virtual_keys.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/resource.h"
 #include "platform/window.h"
 

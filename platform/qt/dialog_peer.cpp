@@ -5,10 +5,10 @@
 #include "platform/qt/control_peer.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/frame_placement.h"
-#include "platform/qt/introspection.h"
 #include "platform/qt/look.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/repaint_hold.h"
+#include "platform/qt/window_lookup.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "platform/qt/help_viewer.h"
 
 #include "platform/qt/help_find_bar.h"
-#include "platform/qt/introspection.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/window.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // A modal message box: the window system's own, with one OK button.
 #include "platform/peer.h"
-#include "platform/qt/introspection.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_lookup.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

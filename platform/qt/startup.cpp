@@ -3,8 +3,8 @@
 #include "platform/application.h"
 #include "platform/qt/accelerator_filter.h"
 #include "platform/qt/font_engine.h"
-#include "platform/qt/introspection.h"
 #include "platform/qt/look.h"
+#include "platform/qt/window_lookup.h"
 
 #include <QApplication>
 #include <QDir>

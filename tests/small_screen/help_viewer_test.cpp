@@ -2,7 +2,7 @@
 // and Contents after following links, Escape and Ctrl+W, finding text, and F1.
 #include "platform/qt/help_viewer.h"
 #include "support/test_window.h"
-#include "tools/introspection.h"
+#include "tools/reference_windows.h"
 
 #include <gtest/gtest.h>
 

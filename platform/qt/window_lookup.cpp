@@ -1,4 +1,4 @@
-#include "platform/qt/introspection.h"
+#include "platform/qt/window_lookup.h"
 
 #include "platform/qt/frame_peer.h"
 #include "platform/qt/widget_peer.h"

@@ -1,4 +1,4 @@
-#include "tools/introspection.h"
+#include "tools/reference_windows.h"
 
 #include "resources/resource_ids.h"
 
