@@ -20,7 +20,19 @@ TPaintCycle* PaintInProgress = nullptr;
 // What a surface holds before anything is painted on it.
 constexpr uint32 White = 0xFFFFFFFFu;
 
+// Runs `draw` over the whole surface.
+void DrawOver(TSurface& surface, const std::function<void(TDC&, TRect&)>& draw) {
+  const TRegion whole(surface.Bounds());
+  TDC dc(surface, whole);
+  TRect rect = surface.Bounds();
+  draw(dc, rect);
+}
+
 } // namespace
+
+void TPaintCycle::MakePixels() const {
+  if (!Surface.HasPixels()) Surface.MakePixels(White);
+}
 
 void TPaintCycle::Attach(TWindowPeer& peer, int width, int height, double ratio) {
   Peer = &peer;
@@ -58,10 +70,7 @@ void TPaintCycle::Resize(int clientWidth, int clientHeight) {
   // it may show again.
   const int height = std::max(clientHeight, Surface.LogicalHeight());
   if (clientWidth != Surface.LogicalWidth()) {
-    if (Surface.HasPixels())
-      Surface.Remake(clientWidth, height, Surface.Ratio(), White);
-    else
-      Surface = TSurface::Planned(clientWidth, height, Surface.Ratio());
+    Surface.Remake(clientWidth, height, Surface.Ratio(), White);
     Invalidate(Surface.Bounds(), true);
     return;
   }
@@ -78,10 +87,7 @@ void TPaintCycle::MatchDeviceRatio() {
   if (!Peer) return;
   const double ratio = std::max(1.0, Peer->DeviceRatio());
   if (ratio == Surface.Ratio()) return;
-  if (Surface.HasPixels())
-    Surface.Remake(Surface.LogicalWidth(), Surface.LogicalHeight(), ratio, White);
-  else
-    Surface = TSurface::Planned(Surface.LogicalWidth(), Surface.LogicalHeight(), ratio);
+  Surface.Remake(Surface.LogicalWidth(), Surface.LogicalHeight(), ratio, White);
   Pending.Add(Surface.Bounds());
   PendingErase = true;
 }
@@ -90,7 +96,7 @@ void TPaintCycle::PaintPending() {
   if (!Painting) MatchDeviceRatio();
   if (Painting || Pending.IsEmpty()) return;
   Painting = true;
-  if (!Surface.HasPixels()) Surface.MakePixels(White);
+  MakePixels();
   TPaintCycle* const outer = std::exchange(PaintInProgress, this);
   ShownEarly = false;
   TRegion painted;
@@ -142,11 +148,8 @@ void TPaintCycle::Expose(const TRegion& region) {
 void TPaintCycle::DrawAhead(const std::function<void(TDC&, TRect&)>& draw) {
   if (DrawnAhead || Paints > 0 || Painting) return;
   DrawnAhead = true;
-  if (!Surface.HasPixels()) Surface.MakePixels(White);
-  const TRegion whole(Surface.Bounds());
-  TDC dc(Surface, whole);
-  TRect rect = Surface.Bounds();
-  draw(dc, rect);
+  MakePixels();
+  DrawOver(Surface, draw);
 }
 
 TSurface TPaintCycle::PaintFresh() {
@@ -154,15 +157,12 @@ TSurface TPaintCycle::PaintFresh() {
 }
 
 const TSurface& TPaintCycle::GetSurface() const {
-  if (!Surface.HasPixels()) Surface.MakePixels(White);
+  MakePixels();
   return Surface;
 }
 
 TSurface TPaintCycle::DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const {
   TSurface fresh(Surface.LogicalWidth(), Surface.LogicalHeight(), White, Surface.Ratio());
-  const TRegion whole(fresh.Bounds());
-  TDC dc(fresh, whole);
-  TRect rect = fresh.Bounds();
-  draw(dc, rect);
+  DrawOver(fresh, draw);
   return fresh;
 }

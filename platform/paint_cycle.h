@@ -68,6 +68,8 @@ class TPaintCycle {
 
  private:
   void MatchDeviceRatio();
+  // Gives the surface its pixels, all white, unless it has them.
+  void MakePixels() const;
 
   TPaint Paint;
   TWindowPeer* Peer = nullptr;

@@ -186,8 +186,9 @@ void TSurface::MakePixels(uint32 fill) {
 }
 
 void TSurface::Remake(int width, int height, double ratio, uint32 fill) {
+  const bool planned = !HasPixels();
   SetSize(width, height, ratio);
-  MakePixels(fill);
+  if (!planned) MakePixels(fill);
 }
 
 void TSurface::GrowTo(int height, uint32 fill) {

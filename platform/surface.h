@@ -60,7 +60,8 @@ class TSurface {
   static TSurface Planned(int width, int height, double ratio = 1.0);
   bool HasPixels() const { return Pixels.Size() != 0 || W == 0 || H == 0; }
   void MakePixels(uint32 fill);
-  // Made anew at another size and ratio, every pixel `fill`, in the memory it has.
+  // Made anew at another size and ratio, every pixel `fill`, in the memory it has (a planned
+  // surface stays planned).
   void Remake(int width, int height, double ratio, uint32 fill);
   // Taller, keeping the rows it has; the new rows are `fill`.
   void GrowTo(int height, uint32 fill);

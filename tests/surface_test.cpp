@@ -266,6 +266,10 @@ TEST(SurfaceSizeTest, APlannedSurfaceHasItsSizeAndGetsItsPixelsWhenMade) {
   EXPECT_EQ(planned.Pixel(0, 0), Grey);
   EXPECT_EQ(planned.Pixel(44, 17), Grey);
   EXPECT_TRUE(TSurface::Planned(0, 10).HasPixels()) << "an empty surface needs none";
+  TSurface remade = TSurface::Planned(30, 10);
+  remade.Remake(40, 12, 2.0, Grey);
+  EXPECT_FALSE(remade.HasPixels()) << "remade, a planned surface stays planned";
+  EXPECT_EQ(remade.Width(), 80);
 }
 
 TEST_F(SurfaceTest, RestorePenReselectsThePenBeforeTheFirstSelection) {
