@@ -51,37 +51,32 @@ void TClientWidget::paintEvent(QPaintEvent* event) {
 }
 
 void TClientWidget::mousePressEvent(QMouseEvent* event) {
-  uint msg = 0;
   if (event->button() == Qt::LeftButton)
-    msg = WM_LBUTTONDOWN;
+    SendMouse(WM_LBUTTONDOWN, event);
   else if (event->button() == Qt::RightButton)
-    msg = WM_RBUTTONDOWN;
-  else
-    return;
-  Owner.Dispatch({msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
+    SendMouse(WM_RBUTTONDOWN, event);
 }
 
 void TClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   // A double click is a message of its own: it does not repeat the press.
-  uint msg = 0;
   if (event->button() == Qt::LeftButton)
-    msg = WM_LBUTTONDBLCLK;
+    SendMouse(WM_LBUTTONDBLCLK, event);
   else if (event->button() == Qt::RightButton)
-    msg = WM_RBUTTONDBLCLK;
-  else
-    return;
-  Owner.Dispatch({msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
+    SendMouse(WM_RBUTTONDBLCLK, event);
 }
 
 void TClientWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  Owner.Dispatch({WM_LBUTTONUP, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
+  if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);
 }
 
 void TClientWidget::mouseMoveEvent(QMouseEvent* event) {
   // Without mouse tracking Qt reports moves only while a button is held, and keeps reporting
   // them to the widget the button was pressed on, wherever the pointer goes.
-  Owner.Dispatch({WM_MOUSEMOVE, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
+  SendMouse(WM_MOUSEMOVE, event);
+}
+
+void TClientWidget::SendMouse(uint msg, const QMouseEvent* event) {
+  Owner.Dispatch({msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
 }
 
 void TClientWidget::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,8 @@
 // window's messages.
 #pragma once
 
+#include "platform/types.h"
+
 #include <QWidget>
 
 class TPaintCycle;
@@ -22,6 +24,9 @@ class TClientWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The mouse message with the event's keys and position, to the window.
+  void SendMouse(uint msg, const QMouseEvent* event);
+
   TWindow& Owner;
   TPaintCycle& Cycle;
   bool Painting = false;

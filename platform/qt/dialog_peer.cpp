@@ -87,6 +87,11 @@ std::unique_ptr<TWindowPeer> TDialogPeer::ControlPeer(TWindow& control, int id) 
   return std::make_unique<TControlPeer>(control, widget);
 }
 
+void TDialogPeer::SendsCommand(QAbstractButton* button, int id) {
+  QObject::connect(button, &QAbstractButton::clicked, Dialog,
+                   [this, id] { static_cast<TDialog&>(Owner).Command(id); });
+}
+
 QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
   const QString text = FromAnsi(item.Text);
   switch (item.Kind) {
@@ -118,15 +123,13 @@ QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
   case TControlKind::AutoRadioButton: {
     auto* radio = new QRadioButton(text, Dialog);
     radio->setAutoExclusive(false); // the dialog's handlers set every mark themselves
-    QObject::connect(radio, &QAbstractButton::clicked, Dialog,
-                     [this, id = item.Id] { static_cast<TDialog&>(Owner).Command(id); });
+    SendsCommand(radio, item.Id);
     return radio;
   }
   case TControlKind::CheckBox:
   case TControlKind::AutoCheckBox: {
     auto* box = new QCheckBox(text, Dialog);
-    QObject::connect(box, &QAbstractButton::clicked, Dialog,
-                     [this, id = item.Id] { static_cast<TDialog&>(Owner).Command(id); });
+    SendsCommand(box, item.Id);
     return box;
   }
   case TControlKind::PushButton:
@@ -137,8 +140,7 @@ QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
     auto* button = new QPushButton(text, Dialog);
     button->setAutoDefault(true);
     button->setDefault(item.Kind == TControlKind::DefPushButton || item.Id == IDOK);
-    QObject::connect(button, &QAbstractButton::clicked, Dialog,
-                     [this, id = item.Id] { static_cast<TDialog&>(Owner).Command(id); });
+    SendsCommand(button, item.Id);
     return button;
   }
   }

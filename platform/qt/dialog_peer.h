@@ -6,6 +6,7 @@
 
 #include <QPoint>
 
+class QAbstractButton;
 class TDialog;
 class TDialogWidget;
 
@@ -22,6 +23,8 @@ class TDialogPeer : public TWidgetPeer {
 
  private:
   QWidget* MakeControl(const TDialogItem& item);
+  // A click on the button is the dialog's command of that id.
+  void SendsCommand(QAbstractButton* button, int id);
 
   TDialogWidget* Dialog;
   const TDialogTemplate& Template;
