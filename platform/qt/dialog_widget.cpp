@@ -3,7 +3,6 @@
 #include "platform/dialog.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 
 TDialogWidget::TDialogWidget(TDialog& owner, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), Owner(&owner) {}
@@ -18,12 +17,8 @@ void TDialogWidget::accept() {
 
 void TDialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // Leave the close event before the dialog may be destroyed; further requests that arrive
-  // meanwhile are the same close.
-  if (!Owner || ClosePending) return;
-  ClosePending = true;
-  QTimer::singleShot(0, this, [this] {
-    ClosePending = false;
+  if (!Owner) return;
+  Close.Request(this, [this] {
     if (Owner) Owner->Command(IDCANCEL);
   });
 }

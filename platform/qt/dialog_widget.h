@@ -2,6 +2,8 @@
 // the dialog's commands.
 #pragma once
 
+#include "platform/qt/deferred_close.h"
+
 #include <QDialog>
 
 class TDialog;
@@ -20,5 +22,5 @@ class TDialogWidget : public QDialog {
 
  private:
   TDialog* Owner;
-  bool ClosePending = false; // one close at a time, however many requests arrive
+  TDeferredClose Close;
 };

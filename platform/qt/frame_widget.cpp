@@ -1,7 +1,6 @@
 #include "platform/qt/frame_widget.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 #include <QWindow>
 
 TFrameWidget::TFrameWidget(QWidget* parent)
@@ -19,10 +18,8 @@ void TFrameWidget::closeEvent(QCloseEvent* event) {
   // The frame's default handling of a close: the window is destroyed; the main window's
   // destruction ends the message loop. Requests that arrive before it runs are the same close.
   event->ignore();
-  if (!OnClose || ClosePending) return;
-  ClosePending = true;
-  QTimer::singleShot(0, this, [this] {
-    ClosePending = false;
+  if (!OnClose) return;
+  Close.Request(this, [this] {
     if (OnClose) OnClose();
   });
 }

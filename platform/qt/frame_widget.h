@@ -2,6 +2,8 @@
 // placement are handed to the frame's screen object.
 #pragma once
 
+#include "platform/qt/deferred_close.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -25,5 +27,5 @@ class TFrameWidget : public QWidget {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
-  bool ClosePending = false; // one close at a time, however many requests arrive
+  TDeferredClose Close;
 };

@@ -1,0 +1,14 @@
+#include "platform/qt/deferred_close.h"
+
+#include <QTimer>
+
+#include <utility>
+
+void TDeferredClose::Request(QObject* context, std::function<void()> close) {
+  if (Pending) return;
+  Pending = true;
+  QTimer::singleShot(0, context, [this, close = std::move(close)] {
+    Pending = false;
+    close();
+  });
+}
