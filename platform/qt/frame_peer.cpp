@@ -55,7 +55,7 @@ TFramePeer::TFramePeer(TFrameWindow& owner, TPaintCycle& cycle) : TWidgetPeer(ow
   const QIcon icon = IconOf(owner.GetIconSmResId());
   if (!icon.isNull()) Frame->setWindowIcon(icon);
   Frame->OnClose = [&owner] { TApplication::CloseFrame(owner); };
-  Frame->OnResize = [this] { LayoutChildren(); };
+  Frame->OnResize = [this] { LayoutChildren(BarHeight()); };
   Frame->OnPlaced = [this] { WindowSystemPlaced(); };
   const TWindow::TWindowAttr& a = owner.Attr;
   // The surface grows with the client area (SetPos); it starts with at least one row, so
@@ -117,8 +117,11 @@ int TFramePeer::ClientHeight() const {
   return std::max(OuterH - FrameExtraHeight, 0);
 }
 
-void TFramePeer::LayoutChildren() {
-  const int barHeight = Bar ? Bar->sizeHint().height() : 0;
+int TFramePeer::BarHeight() const {
+  return Bar ? Bar->sizeHint().height() : 0;
+}
+
+void TFramePeer::LayoutChildren(int barHeight) {
   if (Bar) Bar->setGeometry(0, 0, Frame->width(), barHeight);
   Client->setGeometry(0, barHeight, Frame->width(), ClientHeight());
 }
@@ -153,11 +156,11 @@ void TFramePeer::SetPos(int x, int y, int w, int h, uint flags) {
 }
 
 void TFramePeer::FitClient() {
-  const int barHeight = Bar ? Bar->sizeHint().height() : 0;
+  const int barHeight = BarHeight();
   const int clientWidth = std::max(OuterW - FrameWidth(), 1);
   Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
   Cycle.Resize(clientWidth, ClientHeight());
-  LayoutChildren();
+  LayoutChildren(barHeight);
 }
 
 void TFramePeer::MoveFrame(QPoint topLeft) {

@@ -37,7 +37,9 @@ class TFramePeer : public TWidgetPeer {
 
  private:
   void BuildMenu(int menuResId);
-  void LayoutChildren();
+  // The menu bar's height, and the bar and the client laid out under the frame with it.
+  int BarHeight() const;
+  void LayoutChildren(int barHeight);
   // The width of the frame drawn around the client, and the client sized to fit in the outer
   // width with it.
   int FrameWidth() const;
