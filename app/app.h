@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: its main-window hook makes the rule's main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands that only change the view or end the program.
 #include "app/wndw.h"
 

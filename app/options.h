@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option flags, their copy while Preferences is open, and the settings record and file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option flags, the settings record and its file, and what the main window saves and
 // applies.
 #include "app/options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's construction, destruction and event table.
 #include "app/wndw.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: the rule, its state, its event table and its commands. Its operations are
 // defined in the folders of the subsystems that own them (app, rule, render, readings, dialogs).
 #pragma once

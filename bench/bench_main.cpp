@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the benchmarks on Qt's offscreen platform once for each screen width, the screen as
 // wide as the surfaces measured, in a temporary directory (the main window writes its settings
 // file to the current one); then sets each benchmark's times at the widths side by side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dragging across the whole scale on a screen 1920 pixels wide, one move per pixel, through the
 // client area as the window system delivers it: each move repaints its bands and presents them.
 // Reported per move, and as the share of one frame at 60 Hz that a move takes.

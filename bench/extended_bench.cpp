@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software extended type against the native long double: one multiplication, division,
 // sum and conversion to double each, over a table of ordinary operands such as the readings use.
 #include "platform/extended.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paint of the main window, drawn into a surface of the client's size on a screen as wide
 // as the surface: with every pixel taken, and with only the bands a cursor click or a strip
 // click invalidates; beside it a plain fill of the same surface and a memset of its bytes.

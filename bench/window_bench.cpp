@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on the screen: the readings computation with its values panel, a repaint of
 // the whole client, and a left click on the strip band through the real widget, from the
 // event's delivery to the end of the paint and its present.

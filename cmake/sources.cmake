@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The sources of the program, for every build of it: the desktop, the page, and the readings
 # tests and the paint benchmark under Node compile the same files. Sets, from the source tree
 # ROOT: VERNALUX_CORE_SOURCES (the platform's toolkit-free core), VERNALUX_RESOURCE_SOURCES

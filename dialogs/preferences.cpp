@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Preferences dialog: every click changes the options at once; OK keeps them, Cancel
 // puts back the options the dialog opened with, Default sets a fixed choice.
 #include "dialogs/preferences.h"

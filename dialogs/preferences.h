@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Preferences dialog: decimals, rounding mode and angle form of the readings.
 #pragma once
 

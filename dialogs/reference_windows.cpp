@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference windows, the About box and the help file: the Help menu's commands.
 #include "dialogs/reference_windows.h"
 

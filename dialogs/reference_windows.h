@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference windows: the Legend of the scales, mathematical constants, physical
 // quantities. Their whole content comes from their dialog templates.
 #pragma once

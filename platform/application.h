@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: creates the main window through its hook, runs the message loop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows-1252, the code page of every text inside the system, and Unicode, which toolkits
 // speak.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/dc.h"
 
 #include "platform/font_face.h"

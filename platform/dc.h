@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing objects and the device context that draws into a window's surface.
 #pragma once
 

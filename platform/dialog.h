@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialogs built from templates, and the controls that bind to a template's items by id.
 #pragma once
 

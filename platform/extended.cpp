@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic and comparisons of the software x87 extended type. Each operation works on the
 // exact operands, widened to 128 bits, and rounds once to nearest even.
 #include "platform/extended.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended precision the readings compute in: the x87 80-bit format, a 64-bit significand
 // with an explicit integer bit and a 15-bit exponent, every result rounded to nearest, ties to
 // even. TExtended is long double where long double is that format, and TSoftExtended elsewhere,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A realized font: every Windows-1252 character as a coverage mask in a cell of fixed
 // height and fixed advance. Made once per cell size by the font engine and shared; each
 // character's mask is drawn the first time it is needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/peer.h"
 #include "platform/resource.h"
 #include "platform/window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/paint_cycle.h"
 
 #include "platform/dc.h"

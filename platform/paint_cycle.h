@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paint cycle of a frame window: its surface holds exactly what the screen shows.
 // Invalidated rectangles gather in the update region; a paint draws the whole window through a
 // device context that accepts only pixels inside that region, and the region is presented. The

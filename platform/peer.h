@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen objects of the platform's windows, as every toolkit provides them: the operations a
 // window asks of the window system, the functions that make a toolkit's screen objects, and the
 // window system's few plain services. The platform's core uses nothing else of a toolkit

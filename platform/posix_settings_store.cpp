@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings store of the desktop: the record is a file, saved safely with the POSIX file
 // operations, read with the C library, and cleared of what interrupted saves left behind.
 #include "platform/settings_store.h"

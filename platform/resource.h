@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shapes of the resource set (menus, accelerator tables, dialog templates, icons) and
 // its lookup by id. The resource set itself is data linked into the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Event tables: constant tables that map a message (a mouse or key message, or a command with
 // its id) to a member function of a window class. A window's Find searches its own table and
 // then its base class's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The store that keeps the program's settings between runs: a record of a few bytes under a
 // name. The desktop store keeps it in a file (the name is its path), saved so that a crash, a
 // full disk or a size limit never leaves a damaged record; a browser build puts a store of

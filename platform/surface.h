@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window's drawing surface: 32-bit pixels (0xFFRRGGBB) holding exactly what the screen
 // shows, and the region that drawing may touch.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Basic types, colours, geometry and the constants of the window platform.
 #pragma once
 

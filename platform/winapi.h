@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window system's plain functions, on window handles.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows: the base window, the frame window with menu and icon, and the module that owns
 // the resources.
 #pragma once

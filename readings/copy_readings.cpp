@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ctrl+C: the readings as text on the clipboard, one line per field of the panel that the view
 // shows, in the panel's order (row by row, left to right), each as its label and its text.
 #include "app/wndw.h"

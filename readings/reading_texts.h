@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eighteen reading texts that the values panel shows.
 #pragma once
 

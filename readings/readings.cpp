@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eighteen readings of the values panel: what the stock reads under the strip's active
 // index, what the strip reads at the cursor, the two products the setting computes, and the
 // stock at the cursor. Arithmetic is TExtended, the x87 extended precision; every value handed to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rounding a reading to the chosen number of decimals by taking it apart into its decimal
 // digits, and the text of an angle reading. Both read the user's choices from Options at every
 // call. Intermediate results are TExtended (the x87 extended type); a value is rounded to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values panel under the rule: which panel is wanted, its texts, and the window height
 // that makes room for it or leaves it outside the client area.
 #include "readings/values_panel.h"

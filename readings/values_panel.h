@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values panels: the large one (three rows, eighteen readings) while the trigonometric
 // scales are shown, the small one (two rows, twelve readings) otherwise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "render/drawing_rules.h"
 
 #include "app/wndw.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules every scale of the rule is drawn by: where a value lies, the baseline, ticks,
 // tick runs and label runs. Each scale is a constant table of steps, drawn in order by
 // DrawScale; the pens and fonts the steps use belong to the routine that draws the scales.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paint cycle: the whole rule drawn afresh, then the readings.
 #include "app/wndw.h"
 

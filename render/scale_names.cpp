@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names of the scales, in their colours, at the left (and, for the strip placed by its
 // right index, the right) end of the rule.
 #include "app/wndw.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stock scales: L and D below the strip, A and K above it, and the angle scales S, ST
 // and T under L while they are shown.
 #include "app/wndw.h"

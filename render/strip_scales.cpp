@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strip scales: B along the strip's top edge, BI below it, CI above the bottom edge and
 // C along it, drawn at the strip's offset, then the strip index line.
 #include "app/wndw.h"

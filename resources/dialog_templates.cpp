@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lookup of the dialog templates by id. The templates themselves are in
 // panel_templates.cpp (2, 3), preferences_templates.cpp (1, 7) and reference_templates.cpp
 // (4, 5, 6, 8, 9, 10).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog templates of the resource set, one object per template, and the item styles
 // they share. Internal to resources/: the program looks templates up with FindDialogTemplate.
 #pragma once

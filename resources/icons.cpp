@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icons of the resource set as XPM images: a slide rule (ivory stock, white sliding
 // strip moved to the right, tick marks, a glass cursor with a red hairline).
 // Icon 1 (70 x 40) is the program's other icon and is not loaded by the code; icon 2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus and accelerator tables of the resource set, German (1) and English (2): four plain
 // commands on the menu bar, then the Help drop-down.
 #include "platform/resource.h"

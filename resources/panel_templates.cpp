@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values panels: templates 2 (large, three rows) and 3 (small, two rows),
 // the same in both languages. Row by row, each label (right-aligned, 10 high, "B =" 12) is
 // followed by its reading field (left-aligned, sunken, 40 x 10).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Preferences dialog: template 7 (English, loaded) and template 1 (German, present
 // only), with the controls in the order the dialog lists them.
 #include "resources/dialog_templates.h"

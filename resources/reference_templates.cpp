@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference windows: the Legend (8 English, 4 German), the mathematical
 // constants (9, 5) and the physical quantities (10, 6). All at (200, 0), popups with caption,
 // system menu, modal frame and 3-D look; every control a visible static text.

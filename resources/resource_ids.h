@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Identifiers of the resource set: commands, menus, accelerator tables, dialogs and icons.
 // The English resources are the ones the program loads; the German ones are present only.
 #pragma once

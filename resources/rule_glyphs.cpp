@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rule's glyph cells as the desktop font engine draws them, made by
 // tools/bake_glyphs.cpp (vernalux-bake-glyphs): do not edit. Each mask is hex
 // coverage, two digits a pixel, row after row.

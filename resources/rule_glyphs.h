@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The glyph cells of the rule's text baked by the desktop font engine (tools/bake_glyphs.cpp):
 // for each font of the rule (normal weight, upright, the default face) and device pixel
 // ratio, every character the labels table and the scale names use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard: the arrow keys step the cursor (with Ctrl the strip) by a pixel, or with Shift
 // by ten, as right clicks on that side would; Home and End put the cursor at the ends of the
 // scales; Ctrl+C copies the readings. The accelerators (F1, Shift+L, ...) never reach here.

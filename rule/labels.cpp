@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rule/labels.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the tick labels and scale names, and the text of an undefined reading, in
 // fixed-width zero-terminated slots (the width counts the zero). Windows-1252: B0 is the
 // degree sign, B3 the superscript three.

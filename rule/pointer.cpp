@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse: left clicks place the cursor or the strip, right clicks step either by a pixel,
 // double clicks place the strip by its right index, and moving with the left button held keeps
 // placing what the press placed. Each handler repaints at once only the bands whose picture

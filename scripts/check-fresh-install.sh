@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Tries the package as a new user would, on a fresh Debian root (made, for example, by
 # debootstrap; it needs apt and a configured mirror): installs dist/vernalux_*.deb there with
 # apt-get, which must pull in everything the program needs, starts vernalux under Xvfb with a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package the Debian way (dpkg-buildpackage with debhelper) from a copy of
 # the source tree, leaves vernalux_*.deb in dist/ and checks it with lintian. Installs the
 # packaging tools and the build dependencies of debian/control that are missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages Vernalux needs (those that are missing) and builds it in build/.
 #   scripts/setup.sh           what building and running the program need
 #   scripts/setup.sh --tests   that, and what the tests and benchmarks need besides

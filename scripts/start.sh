@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up (with what building and running need, nothing for the tests) and builds Vernalux,
 # then starts it. Without a display it says so and writes the opening picture with the
 # headless driver instead.

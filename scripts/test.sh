@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up (with what the tests need besides the program) and builds Vernalux, then runs every
 # test (unit, widget, end-to-end and the checks of the installed tree), and runs them again
 # built with the sanitizers, with the settings fuzz target; then the readings tests in

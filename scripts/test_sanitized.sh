@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer (clang, which also
 # builds the settings fuzz target) in build-sanitize/, and runs them with leak detection. Every
 # process of the run writes its reports to one folder; any report fails the run, even one from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The web build's benchmarks (measurements, not tests): the full paint of the rule in
 # WebAssembly under Node against the same program built natively (bench/web/); the page's
 # load to its first paint in headless Chromium (median of ten); and the size of what the page

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The readings digit for digit in WebAssembly: installs Debian's Emscripten (and Node, if the
 # machine has none), builds the readings tests with it into build-web-digits/wasm and runs them
 # under Node with the desktop's expectations; then builds the same readings natively into

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The page in a real browser: builds it (scripts/web.sh --build), installs Debian's chromium
 # and puppeteer-core from npm (which drives it through the DevTools protocol and downloads no
 # browser) into build-web/page-test/, and compares the page with the desktop driver of build/

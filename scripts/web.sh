@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Vernalux in the browser: installs Debian's Emscripten (and Node, if the machine has none),
 # builds the page with CMake through emcmake into build-web/, and serves it on
 # http://127.0.0.1:8080/ with Python's http.server until interrupted.

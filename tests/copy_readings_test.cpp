@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ctrl+C: the readings the panel shows, as lines of text on the clipboard.
 #include "platform/qt/window_lookup.h"
 #include "support/files.h"

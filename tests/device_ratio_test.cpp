@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rule on screens of other device pixel ratios: the geometry stays in logical pixels, lines
 // become blocks of whole device pixels of one width, text is rasterized at device resolution.
 #include "platform/dc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog font: its average character is the 6-pixel base unit that dialog units are
 // converted by, so the templates' texts fit the rectangles they were laid out for.
 #include "platform/dialog_units.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The README's picture is what the program shows after the script beside it.
 #include "support/files.h"
 

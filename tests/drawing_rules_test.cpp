@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The position rule of the scales, checked where it matters over every scale length.
 #include "render/drawing_rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless driver: its script language, its report and its pictures.
 #include "support/files.h"
 #include "tools/script.h"

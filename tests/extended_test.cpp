@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software extended type against the x87 long double, bit for bit, over random operands
 // and the edges of both formats: signed zeros, subnormals of the extended format and of double,
 // the largest and smallest exponents, halfway cases of every rounding, infinities and NaNs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every character the rule draws lies whole inside its text cell: drawn on a scratch area
 // wider and taller than the cell, it leaves no ink outside the cell's columns and rows.
 #include "platform/qt/font_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures of the help book: the build renders one for every worked example, each script
 // rendered again gives the same picture, the viewer shows them and they install beside the book.
 #include "platform/qt/help_viewer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message loop's idle processing: whenever the loop has nothing to do, the application's
 // IdleAction runs with the number of calls since the loop last had work; while it asks for
 // more it runs again at once, and once it declines the loop waits for the next event.

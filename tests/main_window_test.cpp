@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: its construction, menu, keys, view commands and first paint.
 #include "platform/qt/frame_peer.h"
 #include "resources/resource_ids.h"

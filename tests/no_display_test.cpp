@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Without a usable display the program says so in one line and exits with status 1, instead of
 // Qt's advice and an abort.
 #include <gtest/gtest.h>

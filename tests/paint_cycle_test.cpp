@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paint cycle as every toolkit's frame relies on it, on a screen object that only records
 // what it is asked: invalidated rectangles gather into one paint of their union, which is then
 // presented; an expose paints only when it touches the update region; the surface grows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse and the keys: which clicks, drags and keys move the strip or the cursor and where
 // to, which bands each repaints, and that the narrow repaints leave the screen exactly as a full
 // repaint would.

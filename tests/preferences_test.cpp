@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Preferences dialog: clicks change the options at once, OK keeps them, Cancel (and
 // Escape, and the caption's close control) put back the options it opened with.
 #include "app/options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eighteen readings of the values panel, computed from the rule's state and the options.
 #include "support/option_choice.h"
 #include "support/test_window.h"

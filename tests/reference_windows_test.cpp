@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Help menu's windows: the reference windows, the About box and the help viewer.
 #include "app/app.h"
 #include "dialogs/reference_windows.h"

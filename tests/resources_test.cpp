@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The resource set checked once against the dialogs, menus and keys the program is meant to
 // have: the dialog templates, the menus and accelerator tables, and the icons. The expected
 // tables are written as the dialogs read (rows of a panel, rows of the Legend, columns of names

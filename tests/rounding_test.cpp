@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rounding by decimal digits and the texts of angle readings.
 #include "support/option_choice.h"
 #include "support/test_window.h"

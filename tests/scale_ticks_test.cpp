@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every tick of every scale at several screen widths, against a model of the rule built here
 // from what each scale carries: which values get a tick of which length, and where the labels
 // stand. The model places nominal values in long double; the drawing accumulates its steps in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving the settings file on real files: through symbolic links, keeping mode and owner, in
 // place in a directory that takes no new file, under a file-size limit, and the clearing of
 // temporary files that interrupted saves left behind.

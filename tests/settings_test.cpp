@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file: the record's bytes, saving, reading, and what a stored file may do at
 // start-up.
 #include "app/options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stock scales at a screen 1024 pixels wide (scale length 984): where their ticks and
 // labels stand, where the runs end, which labels hide which ticks, and the angle scales
 // switched off.

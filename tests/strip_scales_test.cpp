@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strip scales at a screen 1024 pixels wide (scale length 984): placed at offset 0, moved
 // far left, placed by the right index and pushed off the right edge; the strip is drawn in
 // full and the surface clips it.

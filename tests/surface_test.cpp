@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface's pixel rules: lines leave out their end point, rectangles leave out
 // their right and bottom edge, text fills its cell first, and nothing is drawn outside the clip.
 #include "platform/dc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the tests on Qt's offscreen platform with a 1024 x 768 primary screen (or the size a
 // test program is built with), in a fresh temporary directory, since the main window writes
 // its settings file to the current one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values panel: which panel a paint creates, fills or deletes, what its fields show, and
 // the window height that makes room for it.
 #include "platform/qt/qt_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bakes the glyph cells of the rule's text with the desktop font engine into a source file:
 // every character of the labels table and the scale names, in every font the rule draws with,
 // at the device pixel ratios a browser build draws at. A build without Qt's font engine (the
@@ -52,7 +53,8 @@ std::string Hex(const TGlyph& glyph) {
 
 std::string Table() {
   std::ostringstream out;
-  out << "// The rule's glyph cells as the desktop font engine draws them, made by\n"
+  out << "// SPDX-License-Identifier: MIT\n"
+         "// The rule's glyph cells as the desktop font engine draws them, made by\n"
          "// tools/bake_glyphs.cpp (vernalux-bake-glyphs): do not edit. Each mask is hex\n"
          "// coverage, two digits a pixel, row after row.\n"
          "#include \"resources/rule_glyphs.h\"\n\n"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mouse input as the window system delivers it to a widget, for the driver, the tests and the
 // benchmarks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/reference_windows.h"
 
 #include "resources/resource_ids.h"

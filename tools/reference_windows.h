@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the driver and the tests find the program's windows (platform/qt/window_lookup.h), and
 // close the reference windows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the driver reports of the running program: one fact per line, and pictures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/script.h"
 
 #include <algorithm>

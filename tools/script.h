@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The driver's script: one input event per line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vernalux-script: runs the real program on Qt's offscreen platform, feeds it input events
 // from a script through the path a user's input takes, and reports what it shows.
 //

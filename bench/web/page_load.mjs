@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Page load to the rule's first paint in headless Chromium, the browser's cache off: the
 // median and the spread of ten loads, in milliseconds from the start of navigation.
 //   node page_load.mjs URL CHROMIUM

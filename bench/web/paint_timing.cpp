@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The full paint of the main window into a surface of the client's size, on the 1024 pixel
 // screen of the headless platform: prints the median time of a paint in microseconds over
 // a number of rounds.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds run under Node with Emscripten: the library pieces its libc++ lacks, and the module
 # compiled at once from the file, since this Emscripten's loader would otherwise fetch() it,
 # which in Node 18 and later cannot read a file path.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The web build: the system and the platform's core with the page's peers (platform/web/),
 # compiled by Emscripten into vernalux.js and vernalux.wasm beside index.html, page.js and the
 # help book with its pictures. Static files only.

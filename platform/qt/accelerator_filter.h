@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keys of a frame's accelerator table become its commands.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/client_widget.h"
 
 #include "platform/paint_cycle.h"

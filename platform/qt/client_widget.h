@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The client area of a frame: shows the frame's surface and turns mouse and key input into the
 // window's messages.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen object of a dialog's control: a widget the dialog made from its template.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/deferred_close.h"
 
 #include <QTimer>

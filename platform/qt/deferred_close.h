@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A close asked of a window, run from the event loop once the close event is left (the close
 // may destroy the window): however many requests arrive before it runs, they are one close.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/dialog_peer.h"
 
 #include "platform/dialog.h"

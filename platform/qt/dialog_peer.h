@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen object of a dialog: a Qt dialog whose controls are made from its template.
 #pragma once
 

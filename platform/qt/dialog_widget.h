@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widget of a dialog: Escape, the caption's close control and the standard buttons become
 // the dialog's commands.
 #pragma once

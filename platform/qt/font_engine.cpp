@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font mapper: turns a requested text cell (height x average width) into a realized
 // face whose every character fills a cell exactly that high and that wide, drawn by Qt's
 // font engine from the face that reads best at that size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font engine on Qt: the faces that BuildFontFace (platform/font_face.h) makes, drawn by
 // Qt from the face that reads best at each cell size.
 #pragma once

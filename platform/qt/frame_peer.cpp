@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/frame_peer.h"
 
 #include "platform/application.h"

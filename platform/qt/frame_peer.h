@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen object of a frame window: a top-level widget with the menu bar and a client area
 // that shows the paint cycle's surface. The cycle is the core's; the peer posts its paints,
 // presents them, and keeps the client area the size the frame's outer size gives it.

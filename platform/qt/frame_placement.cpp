@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/frame_placement.h"
 
 #include <QWidget>

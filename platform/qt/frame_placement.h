@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window system puts a top-level window.
 #pragma once
 

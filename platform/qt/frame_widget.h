@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The top-level widget of a frame window: its close control, its size and its native window's
 // placement are handed to the frame's screen object.
 #pragma once

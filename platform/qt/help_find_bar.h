@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help viewer's bar under the page for finding text in it, shown by Ctrl+F.
 #pragma once
 

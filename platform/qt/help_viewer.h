@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help viewer: a window that shows a help book at its contents page, with Back, Forward,
 // Home and Find as people expect of a help viewer.
 #pragma once

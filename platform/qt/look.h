@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The look of the program's windows: the classic grey of dialogs and the dialog font.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A modal message box: the window system's own, with one OK button.
 #include "platform/peer.h"
 #include "platform/qt/qt_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's start-up: brings up the window system and calls the program's main routine.
 #include "platform/application.h"
 #include "platform/qt/startup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts inside the system are Windows-1252 bytes; Qt speaks Unicode.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Repaints that wait for the next pass of the event loop.
 #pragma once
 

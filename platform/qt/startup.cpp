@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/startup.h"
 
 #include "platform/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up of the window system, Qt's: before any window is made, and its end.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/surface_image.h"
 
 QImage SurfaceImage(const TSurface& surface) {

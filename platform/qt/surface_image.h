@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A surface and its regions as Qt takes them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/virtual_keys.h"
 
 #include "platform/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's keys as the virtual keys that accelerator tables and key messages name.
 #pragma once
 

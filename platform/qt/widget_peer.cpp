@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/widget_peer.h"
 
 #include "platform/qt/qt_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The base of the Qt screen objects: a window's operations on the widget that stands for it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the tests and the driver find the program's windows and their widgets: written once for
 // both.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the window system has a window manager that decorates and places top-level windows.
 #pragma once
 

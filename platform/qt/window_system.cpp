@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window system's plain services: the message loop, the screen's size and the clipboard.
 #include "platform/application.h"
 #include "platform/peer.h"

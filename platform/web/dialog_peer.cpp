@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen objects of dialogs in the page, built from their templates in dialog units: a
 // child dialog (the values panel) as HTML elements over the client area, a modeless popup (a
 // reference window) as a movable window of the page at its place relative to the client

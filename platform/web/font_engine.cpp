@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font engine of the page: the rule's glyph cells come from the table the desktop font
 // engine baked (resources/rule_glyphs.cpp), so that the rule's text is the desktop's, pixel
 // for pixel. A cell or character the table lacks is drawn blank.

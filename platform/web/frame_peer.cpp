@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen object of a frame window in the page: the canvas shows the paint cycle's surface
 // 1:1 in device pixels, the menu bar above it is HTML built from the menu resource, and the
 // canvas's mouse and keys become the messages the window's event table routes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings store of the page: each record in localStorage under its name, base64-encoded.
 // A value that is not base64 reads as no record; a browser that refuses storage keeps the old
 // record silently.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's side of Vernalux in the browser: the canvas that shows the main window's
 // surface, the menu bar, the dialogs as HTML elements, and the queue of input that the
 // program's message loop takes its messages from.

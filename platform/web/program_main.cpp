@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's start-up: the program's main routine runs on the screen the browser window is at
 // load; when the page is hidden or closed the main window closes as its close control does
 // (its settings saved), and when the program has ended the page says so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page that shows the program: its queue of input messages, which the message loop takes
 // one at a time (waiting inside the call, through Asyncify, while the queue is empty), and the
 // screen objects that receive them, found by handle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's plain services: message boxes as modal <dialog>s, the help book in a new tab,
 // the screen's size and the clipboard.
 #include "platform/web/web_page.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers shared by the end-to-end scripts.
 
 # Waits until the command succeeds, trying again every tenth of a second for at most $1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: the real program under Xvfb (1024 x 768) with a window manager. Its client area
 # on the screen must equal the driver's picture of the same state; Ctrl+X and the frame's close
 # control must each end it with status 0 and write the settings file once.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end under native Wayland: the real program in weston (nested in a private Xvfb, so
 # that xdotool can click and import can grab the compositor's output). After every step its
 # client area on the screen must equal the driver's picture of the same state. Then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the settings record's decoder and, as a stored settings file, to the
 // main window's start-up; stops on any input that breaks what they promise.
 #include "app/options.h"

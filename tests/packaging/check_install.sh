@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the installed tree as a desktop and a software centre see it: installs the build into
 # a temporary prefix, validates the desktop entry, the metainfo and the man pages, looks for
 # every file at its place, and starts the desktop launcher with the headless driver standing in

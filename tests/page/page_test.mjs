@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page in headless Chromium against the desktop driver: at a viewport W x 768 and device
 // pixel ratio 1, after every step of a session (clicks on the stock and the strip band, a
 // double and a right click, the rule's keys, drags, Values and Circles, 4 DP in Preferences)

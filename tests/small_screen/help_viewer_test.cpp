@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help viewer as people expect of one, on an 800 x 600 screen: its size, Back, Forward
 // and Contents after following links, Escape and Ctrl+W, finding text, and F1.
 #include "platform/qt/help_viewer.h"

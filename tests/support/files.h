@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small file helpers for tests that read and write the settings file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/option_choice.h"
 
 #include "app/options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing the options of the readings in tests: the decimals of both groups, the rounding
 // mode and the angle form, one flag on in each radio group.
 #pragma once

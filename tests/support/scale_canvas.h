@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A main window drawing its scales into a surface of its own, and readers of what was drawn:
 // how long a tick is, where a label's cell lies.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/settings_directory.h"
 
 #include "app/options.h"

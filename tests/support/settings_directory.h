@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fixture for tests of the settings file: each test runs in a fresh directory of its own
 // (made current), so the settings file starts out missing, with the option flags at their
 // defaults.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shown main window of the fixtures, apart from the others since it needs the toolkit's
 // event loop.
 #include "support/test_window.h"

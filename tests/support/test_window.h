@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixtures for tests of the main window on the offscreen screen (1024 x 768 unless said).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the tool chain can wait inside a call for something the browser's event loop does
 // later, as modal dialogs will: the wait below returns only after a timer of the JavaScript
 // side has run. Built with Asyncify and without exceptions, as the web build will be.

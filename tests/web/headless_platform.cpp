@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's part of the platform for the readings tests where no toolkit is at hand: the
 // factory functions and hooks of platform/peer.h and the font engine, with no screen objects.
 // The platform's core is the desktop's; its windows keep their attributes as they do before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Digests of the reading texts over whole sweeps of the rule's states, and the results of the C
 // runtime's functions that the readings call on the arguments those sweeps reach, so that two
 // builds of the readings (the desktop's and the browser's) can be compared digit for digit.
