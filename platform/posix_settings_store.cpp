@@ -121,30 +121,82 @@ void TakeOverModeAndOwner(int fd, const TSaveTarget& target) {
   fchmod(fd, target.Info.st_mode & (ownerKept && groupKept ? 07777 : 0777));
 }
 
-enum class TReplaceResult { Done, NoRoomForTemporary, Failed };
+// Whether the open file is still the one under the path: a starting program that cleared the
+// directory may have removed it.
+bool StillInPlace(int fd, const char* path) {
+  struct stat opened, named;
+  return fstat(fd, &opened) == 0 && opened.st_nlink > 0 && lstat(path, &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// The attempts at a locked temporary file that a starting program's clearing took away in the
+// moment between its creation and its lock.
+constexpr int TemporaryAttempts = 3;
+
+// Creates a temporary file beside the target, owner-only, and locks it: the lock tells a
+// starting program that the file is in use. A file taken away before its lock is given up for
+// a new one; where the file system keeps no locks, the save goes on without one. The
+// descriptor, or -1 with errno set.
+int CreateLockedTemporary(std::string& temporary, const std::string& pattern) {
+  for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
+    temporary = pattern;
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    flock(fd, LOCK_EX);
+    if (StillInPlace(fd, temporary.c_str())) return fd;
+    close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+// Flushes a directory's entries to the disk, so that a renamed file keeps its new name after a
+// power loss.
+void FlushDirectory(const std::string& directory) {
+  const int fd =
+      open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+enum class TReplaceResult { Done, NoRoomForTemporary, RenameRefused, Failed };
 
 // Writes the record to a temporary file beside the target, flushes it to the disk and renames
 // it over the target, so that no crash, full disk or size limit leaves a damaged file. The
-// temporary file is locked while it is written and flushed, which tells a starting program
-// that it is in use.
+// temporary file stays locked, and readable and writable by its owner alone, from its creation
+// until it is renamed; only then does it get the target's mode and owner. A rename that fails
+// leaves the target as it was: the temporary file is removed while it is still locked, and a
+// rename refused for lack of permission (another user's file in a directory where only a file's
+// owner may replace it) is told apart, so the record may be written in place instead.
 TReplaceResult ReplaceAtomically(const TSaveTarget& target, const std::string& prefix,
                                  const uint8* bytes, std::size_t count) {
-  std::string temporary = DirectoryOf(target.Path) + prefix + "XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  const std::string directory = DirectoryOf(target.Path);
+  std::string temporary;
+  const int fd = CreateLockedTemporary(temporary, directory + prefix + "XXXXXX");
   if (fd < 0)
     return errno == EACCES || errno == EPERM ? TReplaceResult::NoRoomForTemporary
                                              : TReplaceResult::Failed;
-  flock(fd, LOCK_EX);
-  TakeOverModeAndOwner(fd, target);
-  const bool written = WriteAllAt(fd, bytes, count) && fsync(fd) == 0;
-  const bool closed = close(fd) == 0;
-  if (written && closed && std::rename(temporary.c_str(), target.Path.c_str()) == 0)
-    return TReplaceResult::Done;
-  unlink(temporary.c_str());
-  return TReplaceResult::Failed;
+  TReplaceResult result = TReplaceResult::Failed;
+  if (WriteAllAt(fd, bytes, count)) {
+    TakeOverModeAndOwner(fd, target);
+    if (fsync(fd) == 0) {
+      if (std::rename(temporary.c_str(), target.Path.c_str()) == 0)
+        result = TReplaceResult::Done;
+      else if (errno == EPERM || errno == EACCES)
+        result = TReplaceResult::RenameRefused;
+    }
+  }
+  if (result == TReplaceResult::Done)
+    FlushDirectory(directory);
+  else
+    unlink(temporary.c_str());
+  close(fd);
+  return result;
 }
 
-// Overwrites an existing regular file where it stands, for a directory that takes no new file.
+// Overwrites an existing regular file where it stands, for a directory that takes no new file
+// or a file that may be written but not replaced.
 void WriteInPlace(const TSaveTarget& target, const uint8* bytes, std::size_t count) {
   const int fd = open(target.Path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
@@ -191,8 +243,9 @@ void TPosixSettingsStore::Write(const char* name, const uint8* bytes, int count)
   // A settings file that may not be written stays as it is.
   if (target.Exists && access(target.Path.c_str(), W_OK) != 0) return;
   const TFileSizeSignalIgnored sizeLimitIsAnError;
-  if (ReplaceAtomically(target, TemporaryPrefix(name), bytes, std::size_t(count)) ==
-          TReplaceResult::NoRoomForTemporary &&
+  const TReplaceResult result =
+      ReplaceAtomically(target, TemporaryPrefix(name), bytes, std::size_t(count));
+  if ((result == TReplaceResult::NoRoomForTemporary || result == TReplaceResult::RenameRefused) &&
       target.Exists)
     WriteInPlace(target, bytes, std::size_t(count));
 }
@@ -204,12 +257,18 @@ void TPosixSettingsStore::RemoveStaleTemporaries(const char* name) {
   const int directoryFd = dirfd(directory);
   while (const dirent* entry = readdir(directory)) {
     if (!IsTemporaryName(entry->d_name, prefix)) continue;
-    const int fd =
-        openat(directoryFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // A temporary file has the settings file's mode once it is complete, which may let its
+    // owner write it but not read it; either opening serves for the lock.
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = openat(directoryFd, entry->d_name, O_RDONLY | flags);
+    if (fd < 0 && errno == EACCES) fd = openat(directoryFd, entry->d_name, O_WRONLY | flags);
     if (fd < 0) continue;
-    struct stat info;
-    // A file that a running save holds locked is left to it.
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+    // A file that a running save holds locked is left to it, and so is one put in its place
+    // since it was opened.
+    struct stat opened, named;
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        fstatat(directoryFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
       unlinkat(directoryFd, entry->d_name, 0);
     close(fd);
   }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Saving the settings file on real files: through symbolic links, keeping mode and owner, in
-// place in a directory that takes no new file, under a file-size limit, and the clearing of
-// temporary files that interrupted saves left behind.
+// place in a directory that takes no new file or where the file may not be replaced, under a
+// file-size limit, interrupted by a crash or a pause, and the clearing of temporary files that
+// interrupted saves left behind.
 #include "app/options.h"
 #include "support/files.h"
 #include "support/settings_directory.h"
@@ -13,10 +14,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
+#include <sstream>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -250,42 +256,62 @@ TEST_F(SettingsFileTest, AFileSizeLimitIsAWriteErrorThatKeepsTheOldFile) {
 // Saves as an ordinary user in directories and files of given permissions. The tree is
 //   <test dir>/ro/       a directory that takes no new file (root's, 0555)
 //   <test dir>/rw/       a directory the user may write (nobody's)
+//   <test dir>/shared/   a directory anyone may write, where only a file's owner may remove or
+//                        replace it (root's, 1777, as /tmp)
 // and norix.cfg is made in one of them as each case says.
 TEST_F(SettingsFileTest, AnOrdinaryUserSavesWhereThePermissionsAllow) {
   if (!MayBecomeNobody()) GTEST_SKIP() << "this process may not run a program as nobody";
   ASSERT_EQ(chmod(Dir.path().toLocal8Bit().constData(), 0755), 0);
   ASSERT_TRUE(NobodyCanRunTheDriverIn(Dir.path().toStdString()));
-  const std::string ro = Path("ro"), rw = Path("rw");
+  const std::string ro = Path("ro"), rw = Path("rw"), shared = Path("shared");
 
+  enum class TFile {
+    None,
+    Nobodys,        // nobody's, 0644, with old content
+    OthersWritable, // root's, 0666, with old content
+    LinkToRw,       // a link to rw/norix.cfg, nobody's, 0644
+  };
   struct TCase {
     const char* What;
     const char* Directory; // where the driver runs
-    bool FileOfNobody;     // norix.cfg there is nobody's, 0644, with old content
-    bool LinkToRw;         // norix.cfg there links to rw/norix.cfg (nobody's)
+    TFile File;            // what norix.cfg is there
     const char* RecordAt;  // which file should hold the record afterwards, or null
     bool SameInode;        // written in place
+    uid_t Owner;           // of the file that holds the record
+    mode_t Mode;           // of the file that holds the record, or 0 for the umask's
   };
   const TCase cases[] = {
-      {"a writable file in a directory that takes no new file", "ro", true, false, "ro/norix.cfg",
-       true},
-      {"no file in a directory that takes no new file", "ro", false, false, nullptr, false},
-      {"a link from there into a writable directory", "ro", false, true, "rw/norix.cfg", false},
-      {"a writable file in a writable directory", "rw", true, false, "rw/norix.cfg", false},
+      {"a writable file in a directory that takes no new file", "ro", TFile::Nobodys,
+       "ro/norix.cfg", true, Nobody, 0644},
+      {"no file in a directory that takes no new file", "ro", TFile::None, nullptr, false, 0, 0},
+      {"a link from there into a writable directory", "ro", TFile::LinkToRw, "rw/norix.cfg", false,
+       Nobody, 0644},
+      {"a writable file in a writable directory", "rw", TFile::Nobodys, "rw/norix.cfg", false,
+       Nobody, 0644},
+      {"another user's writable file in a shared directory", "shared", TFile::OthersWritable,
+       "shared/norix.cfg", true, 0, 0666},
+      {"the user's own file in a shared directory", "shared", TFile::Nobodys, "shared/norix.cfg",
+       false, Nobody, 0644},
+      {"no file in a shared directory", "shared", TFile::None, "shared/norix.cfg", false, Nobody,
+       0},
   };
   for (const TCase& c : cases) {
     QDir(Dir.path()).mkdir(QStringLiteral("ro"));
     QDir(Dir.path()).mkdir(QStringLiteral("rw"));
+    QDir(Dir.path()).mkdir(QStringLiteral("shared"));
     ASSERT_EQ(chown(rw.c_str(), Nobody, NoGroup), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
     const std::string directory = Path(c.Directory);
     const std::string file = directory + "/norix.cfg";
-    if (c.FileOfNobody) {
-      WriteBytes(file, Bytes(100, 'o'));
-      ASSERT_EQ(chown(file.c_str(), Nobody, NoGroup), 0);
-      ASSERT_EQ(chmod(file.c_str(), 0644), 0);
-    }
-    if (c.LinkToRw) {
-      WriteBytes(rw + "/norix.cfg", OldContent);
-      ASSERT_EQ(chown((rw + "/norix.cfg").c_str(), Nobody, NoGroup), 0);
+    const auto makeFile = [](const std::string& path, uid_t owner, mode_t mode) {
+      WriteBytes(path, Bytes(100, 'o'));
+      ASSERT_EQ(chown(path.c_str(), owner, owner == 0 ? 0 : NoGroup), 0);
+      ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    };
+    if (c.File == TFile::Nobodys) makeFile(file, Nobody, 0644);
+    if (c.File == TFile::OthersWritable) makeFile(file, 0, 0666);
+    if (c.File == TFile::LinkToRw) {
+      makeFile(rw + "/norix.cfg", Nobody, 0644);
       ASSERT_EQ(symlink("../rw/norix.cfg", file.c_str()), 0);
     }
     const std::string recordAt = c.RecordAt ? Path(c.RecordAt) : std::string();
@@ -297,18 +323,23 @@ TEST_F(SettingsFileTest, AnOrdinaryUserSavesWhereThePermissionsAllow) {
     if (c.RecordAt) {
       EXPECT_EQ(ReadBytes(recordAt), DefaultRecord) << c.What;
       EXPECT_EQ(Lstat(recordAt).st_ino == before, c.SameInode) << c.What;
-      EXPECT_EQ(Lstat(recordAt).st_uid, Nobody) << c.What;
+      EXPECT_EQ(Lstat(recordAt).st_uid, c.Owner) << c.What;
+      if (c.Mode) {
+        EXPECT_EQ(Lstat(recordAt).st_mode & 07777, c.Mode) << c.What;
+      }
     } else {
       EXPECT_FALSE(FileExists(file)) << c.What;
     }
-    if (c.LinkToRw) {
+    if (c.File == TFile::LinkToRw) {
       EXPECT_EQ(LinkText(file), "../rw/norix.cfg") << c.What;
     }
-    EXPECT_TRUE(Temporaries(ro).isEmpty() && Temporaries(rw).isEmpty()) << c.What;
+    EXPECT_TRUE(Temporaries(ro).isEmpty() && Temporaries(rw).isEmpty() &&
+                Temporaries(shared).isEmpty())
+        << c.What;
 
     ASSERT_EQ(chmod(ro.c_str(), 0755), 0);
-    ASSERT_TRUE(QDir(QString::fromStdString(ro)).removeRecursively());
-    ASSERT_TRUE(QDir(QString::fromStdString(rw)).removeRecursively());
+    for (const std::string& made : {ro, rw, shared})
+      ASSERT_TRUE(QDir(QString::fromStdString(made)).removeRecursively());
   }
 }
 
@@ -324,6 +355,168 @@ TEST_F(SettingsFileTest, AReadOnlyFileOfAnOrdinaryUserStaysAsItIs) {
   EXPECT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(ReadBytes("norix.cfg"), OldContent);
   EXPECT_EQ(Entries(Dir.path().toStdString()), QStringList{QStringLiteral("norix.cfg")});
+}
+
+// The driver as nobody, ending the program through Exit, with the library that interrupts a
+// save at one of its steps preloaded (support/save_faults.cpp). It is this process's own child,
+// so that the test sees it stop.
+class TInterruptedSave {
+ public:
+  TInterruptedSave(const std::string& directory, const char* fault) {
+    Script = memfd_create("script", MFD_CLOEXEC);
+    Errors = memfd_create("errors", MFD_CLOEXEC);
+    const std::string script = "menu Exit\n";
+    EXPECT_EQ(pwrite(Script, script.data(), script.size(), 0), ssize_t(script.size()));
+    std::vector<std::string> environment;
+    for (char** setting = environ; *setting; ++setting) {
+      const std::string text = *setting;
+      const std::string name = text.substr(0, text.find('='));
+      if (name != "XDG_RUNTIME_DIR" && name != "LD_PRELOAD" && name != "VERNALUX_SAVE_FAULT")
+        environment.push_back(text);
+    }
+    environment.push_back(std::string("LD_PRELOAD=") + VERNALUX_SAVE_FAULTS);
+    if (fault) environment.push_back(std::string("VERNALUX_SAVE_FAULT=") + fault);
+    std::vector<std::string> command;
+    for (const QString& word : AsNobody) command.push_back(word.toStdString());
+    command.push_back(VERNALUX_SCRIPT);
+    const std::vector<char*> argv = Pointers(command), envp = Pointers(environment);
+    Pid = fork();
+    if (Pid == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      if (chdir(directory.c_str()) != 0 || dup2(Script, 0) < 0 || dup2(null, 1) < 0 ||
+          dup2(Errors, 2) < 0)
+        _exit(126);
+      execvpe(argv[0], argv.data(), envp.data());
+      _exit(127);
+    }
+  }
+  ~TInterruptedSave() {
+    if (Pid > 0 && !Ended) {
+      kill(Pid, SIGKILL);
+      waitpid(Pid, nullptr, 0);
+    }
+    close(Script);
+    close(Errors);
+  }
+  TInterruptedSave(const TInterruptedSave&) = delete;
+  TInterruptedSave& operator=(const TInterruptedSave&) = delete;
+
+  // Waits until the program stops or ends; its wait status.
+  int Wait() {
+    int status = -1;
+    if (waitpid(Pid, &status, WUNTRACED) == Pid && !WIFSTOPPED(status)) Ended = true;
+    return status;
+  }
+  int Continue() {
+    kill(Pid, SIGCONT);
+    return Wait();
+  }
+  // What the program wrote to its standard error: the steps of its save, and any warning.
+  std::string Trace() const {
+    std::string text(std::size_t(lseek(Errors, 0, SEEK_END)), '\0');
+    if (pread(Errors, text.data(), text.size(), 0) < 0) text.clear();
+    return text;
+  }
+
+ private:
+  static std::vector<char*> Pointers(const std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (const std::string& word : words) pointers.push_back(const_cast<char*>(word.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+
+  pid_t Pid = -1;
+  bool Ended = false;
+  int Script = -1, Errors = -1;
+};
+
+// A program that starts as nobody in the current directory, while a save may be under way:
+// its start-up clears what interrupted saves left. True when it ran.
+bool StartUpAsNobody() {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setresgid(NoGroup, NoGroup, NoGroup) != 0 ||
+        setresuid(Nobody, Nobody, Nobody) != 0)
+      _exit(1);
+    RemoveStaleTemporaryFiles();
+    _exit(0);
+  }
+  int status = -1;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Whether the save's steps show the directory flushed to the disk after the temporary file was
+// renamed over the settings file, so that a power loss keeps the new name.
+bool DirectoryFlushedAfterTheRename(const std::string& trace, const std::string& directory) {
+  std::istringstream lines(trace);
+  bool renamed = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("save-step rename ") && line.ends_with(" norix.cfg")) renamed = true;
+    if (renamed && line == "save-step fsync " + directory) return true;
+  }
+  return false;
+}
+
+// A save by an ordinary user that a crash ends, or that stops for a while (as under a debugger)
+// while another program starts in the same directory. A crash leaves the old file and a
+// temporary file that the next start-up clears; a stopped save is left to finish. The saving
+// user's own settings file, in the user's directory, has the mode each case gives.
+TEST_F(SettingsFileTest, AnInterruptedSaveKeepsTheOldFileAndAStoppedOneFinishes) {
+  if (!MayBecomeNobody()) GTEST_SKIP() << "this process may not run a program as nobody";
+  const std::string directory = Dir.path().toStdString();
+  ASSERT_EQ(chmod(directory.c_str(), 0755), 0);
+  ASSERT_EQ(chown(directory.c_str(), Nobody, NoGroup), 0);
+  ASSERT_TRUE(NobodyCanRunTheDriverIn(directory));
+  char* real = realpath(directory.c_str(), nullptr);
+  const std::string realDirectory = real;
+  std::free(real);
+
+  struct TCase {
+    const char* What;
+    const char* Fault;    // where and how the save is interrupted (support/save_faults.cpp)
+    mode_t FileMode;      // of norix.cfg, which holds old content
+    bool Saved;           // the save finishes; otherwise the old content stays
+    mode_t TemporaryMode; // of the temporary file a crash leaves
+  };
+  const TCase cases[] = {
+      {"not interrupted", nullptr, 0644, true, 0},
+      {"killed while it writes the temporary file", "pwrite:kill", 0200, false, 0600},
+      {"killed just before the rename", "rename:kill", 0200, false, 0200},
+      {"stopped before it locks the temporary file", "flock:stop", 0644, true, 0},
+      {"stopped just before the rename", "rename:stop", 0644, true, 0},
+      {"stopped just before the rename, a file without a read bit", "rename:stop", 0200, true, 0},
+  };
+  for (const TCase& c : cases) {
+    WriteBytes("norix.cfg", OldContent);
+    ASSERT_EQ(chown("norix.cfg", Nobody, NoGroup), 0);
+    ASSERT_EQ(chmod("norix.cfg", c.FileMode), 0);
+    TInterruptedSave save(directory, c.Fault);
+    int status = save.Wait();
+    const bool stops = c.Fault && std::strstr(c.Fault, ":stop");
+    EXPECT_EQ(WIFSTOPPED(status), stops) << c.What;
+    if (!c.Saved) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.What;
+      const QStringList left = Temporaries(directory);
+      EXPECT_EQ(left.size(), 1) << c.What;
+      for (const QString& name : left)
+        EXPECT_EQ(Lstat(Path(name.toLocal8Bit().constData())).st_mode & 07777, c.TemporaryMode)
+            << c.What;
+    }
+    ASSERT_TRUE(StartUpAsNobody()) << c.What;
+    if (stops) status = save.Continue();
+    if (c.Saved) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.What << ": " << save.Trace();
+      EXPECT_TRUE(DirectoryFlushedAfterTheRename(save.Trace(), realDirectory)) << c.What << ":\n"
+                                                                               << save.Trace();
+    }
+    EXPECT_EQ(ReadBytes("norix.cfg"), c.Saved ? DefaultRecord : OldContent) << c.What;
+    EXPECT_EQ(Lstat("norix.cfg").st_mode & 07777, c.FileMode) << c.What;
+    EXPECT_EQ(Lstat("norix.cfg").st_uid, Nobody) << c.What;
+    const QStringList left = Temporaries(directory);
+    EXPECT_TRUE(left.isEmpty()) << c.What << ": " << left.join(' ').toStdString();
+    for (const QString& name : left) RemoveFile(Path(name.toLocal8Bit().constData()));
+  }
 }
 
 TEST_F(SettingsFileTest, StartUpRemovesOnlyTheTemporaryFilesOfInterruptedSaves) {

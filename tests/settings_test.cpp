@@ -217,18 +217,24 @@ TEST_F(SettingsTest, ADirectoryNamedLikeTheFileIsIgnored) {
 }
 
 // Counts how often the settings file is written while the driver runs a script, by watching
-// the directory for the file being put in place.
+// the directory for the file being put in place: renamed there, or written where it stands. A
+// save closes the file it renamed just after the rename, which is the same write.
 int SettingsWrites(const std::string& directory, const std::string& script, int& exitCode) {
   const int fd = inotify_init1(IN_NONBLOCK);
   if (fd < 0) return -1;
   inotify_add_watch(fd, directory.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
   exitCode = RunScript(directory, script).ExitCode;
   int writes = 0;
+  bool renamed = false;
   alignas(inotify_event) char buffer[8192];
   for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
     for (char* p = buffer; p < buffer + n;) {
       auto* event = reinterpret_cast<inotify_event*>(p);
-      if (event->len && std::strcmp(event->name, "norix.cfg") == 0) ++writes;
+      if (event->len && std::strcmp(event->name, "norix.cfg") == 0) {
+        const bool closedAfterItsRename = renamed && (event->mask & IN_CLOSE_WRITE);
+        if (!closedAfterItsRename) ++writes;
+        renamed = event->mask & IN_MOVED_TO;
+      }
       p += sizeof(inotify_event) + event->len;
     }
   }
