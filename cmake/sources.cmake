@@ -1,14 +1,18 @@
 # SPDX-License-Identifier: MIT
 # The sources of the program, for every build of it: the desktop, the page, and the readings
 # tests and the paint benchmark under Node compile the same files. Sets, from the source tree
-# ROOT: VERNALUX_CORE_SOURCES (the platform's toolkit-free core), VERNALUX_RESOURCE_SOURCES
-# and VERNALUX_SYSTEM_SOURCES (app/, rule/, render/, readings/, dialogs/).
+# ROOT: VERNALUX_CORE_SOURCES (the platform's toolkit-free core), VERNALUX_POSIX_SOURCES (the
+# settings store on POSIX files, for the backends that run on such a system),
+# VERNALUX_RESOURCE_SOURCES and VERNALUX_SYSTEM_SOURCES (app/, rule/, render/, readings/,
+# dialogs/).
 function(vernalux_sources root)
   file(GLOB core CONFIGURE_DEPENDS ${root}/platform/*.cpp)
+  file(GLOB posix CONFIGURE_DEPENDS ${root}/platform/posix/*.cpp)
   file(GLOB resources CONFIGURE_DEPENDS ${root}/resources/*.cpp)
   file(GLOB system CONFIGURE_DEPENDS ${root}/app/*.cpp ${root}/rule/*.cpp ${root}/render/*.cpp
     ${root}/readings/*.cpp ${root}/dialogs/*.cpp)
   set(VERNALUX_CORE_SOURCES ${core} PARENT_SCOPE)
+  set(VERNALUX_POSIX_SOURCES ${posix} PARENT_SCOPE)
   set(VERNALUX_RESOURCE_SOURCES ${resources} PARENT_SCOPE)
   set(VERNALUX_SYSTEM_SOURCES ${system} PARENT_SCOPE)
 endfunction()

@@ -6,8 +6,6 @@ add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/web/std_compat.h" 
 
 include(${CMAKE_CURRENT_LIST_DIR}/../sources.cmake)
 vernalux_sources(${CMAKE_SOURCE_DIR})
-# The page keeps the settings in localStorage, not in a file.
-list(FILTER VERNALUX_CORE_SOURCES EXCLUDE REGEX ".*/platform/posix_settings_store\\.cpp$")
 file(GLOB WEB_PEER_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
 
 add_executable(vernalux ${VERNALUX_CORE_SOURCES} ${WEB_PEER_SOURCES} ${VERNALUX_RESOURCE_SOURCES}
