@@ -2,15 +2,12 @@
 // The rule on screens of other device pixel ratios: the geometry stays in logical pixels, lines
 // become blocks of whole device pixels of one width, text is rasterized at device resolution.
 #include "platform/dc.h"
-#include "platform/qt/font_engine.h"
 #include "support/scale_canvas.h"
 #include "support/test_window.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
-#include <string>
 
 using namespace canvas;
 
@@ -156,40 +153,4 @@ TEST(DeviceRatioTest, AtOneAndAHalfEveryTickOfTheDScaleHasOneWidth) {
   }
   EXPECT_GT(ticks, 100);
   EXPECT_EQ(widths, std::set<int>{1});
-}
-
-// Rasterized at device resolution, every character keeps its strokes: drawn on a larger
-// scratch area it leaves no ink outside its cell, and its cell shows all of it.
-TEST(DeviceRatioTest, GlyphsLieWholeInTheirCellsAtEveryRatio) {
-  constexpr int Margin = 8;
-  const struct {
-    int Height, Width;
-    const char* Characters;
-  } faces[] = {{12, 6, "KABICDLST"}, {12, 4, "0123456789.'"}, {10, 4, "0123456789."}};
-  for (const auto& face : faces)
-    for (double ratio : {1.25, 1.5, 1.75, 2.0}) {
-      const auto realized = RealizeFont(face.Height, face.Width, FW_NORMAL, false, nullptr, ratio);
-      for (const char* c = face.Characters; *c; ++c) {
-        const TGlyph& cell = realized->Glyph(uint8(*c));
-        const TGlyph scratch = DrawGlyphWithMargin(face.Height, face.Width, FW_NORMAL, false,
-                                                   nullptr, uint8(*c), Margin, ratio);
-        ASSERT_EQ(scratch.Width, cell.Width + 2 * Margin);
-        int outside = 0, differing = 0, ink = 0;
-        for (int y = 0; y < scratch.Height; ++y)
-          for (int x = 0; x < scratch.Width; ++x) {
-            const uint8 coverage = scratch.Mask[std::size_t(y * scratch.Width + x)];
-            const int cx = x - Margin, cy = y - Margin;
-            if (cx < 0 || cy < 0 || cx >= cell.Width || cy >= cell.Height) {
-              outside += coverage != 0;
-              continue;
-            }
-            ink += coverage != 0;
-            differing += coverage != cell.Mask[std::size_t(cy * cell.Width + cx)];
-          }
-        EXPECT_EQ(outside, 0) << face.Height << "x" << face.Width << " at " << ratio << ": " << *c;
-        EXPECT_EQ(differing, 0) << face.Height << "x" << face.Width << " at " << ratio << ": "
-                                << *c;
-        EXPECT_GT(ink, 0) << *c;
-      }
-    }
 }

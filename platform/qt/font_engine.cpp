@@ -167,23 +167,32 @@ struct TCharacterFit {
   std::optional<TDrawn> Drawn;
 };
 
-// The character drawn with the font moved just inside the cell, or nothing when its ink is
-// wider than the cell.
-std::optional<TCharacterFit> PlaceInside(const QFont& font, const QString& text, int width,
-                                         int height, int baseline) {
-  const QPointF placed = CentredOrigin(font, text, width, baseline);
-  TDrawn drawn = Draw(font, text, placed, width, height, ScratchMargin(width, height));
+// The device pixels a glyph's mask covers (the cell where it covers most) and those its ink
+// may take: a cell covers fewer device columns and rows at some places than at others, and
+// its text is cut to what it covers where it stands. At ratio 1 the two are the same.
+struct TDeviceCell {
+  int Width, Height;       // the mask
+  int InkWidth, InkHeight; // the ink, from the mask's top left
+};
+
+// The character drawn with the font moved just inside the cell's ink area, or nothing when its
+// ink is wider than that.
+std::optional<TCharacterFit> PlaceInside(const QFont& font, const QString& text,
+                                         const TDeviceCell& cell, int baseline) {
+  const QPointF placed = CentredOrigin(font, text, cell.Width, baseline);
+  TDrawn drawn =
+      Draw(font, text, placed, cell.Width, cell.Height, ScratchMargin(cell.Width, cell.Height));
   const QRect ink = drawn.Ink;
-  if (ink.width() > width) return std::nullopt;
-  if (ink.isEmpty() || QRect(0, 0, width, height).contains(ink))
+  if (ink.width() > cell.InkWidth) return std::nullopt;
+  if (ink.isEmpty() || QRect(0, 0, cell.InkWidth, cell.InkHeight).contains(ink))
     return TCharacterFit{font, placed, std::move(drawn)};
   // Just inside across, and up or down as little as it can.
   QPointF origin = placed;
   if (ink.left() < 0) origin.rx() -= ink.left();
-  if (ink.right() >= width) origin.rx() -= ink.right() - (width - 1);
-  if (ink.height() <= height) {
+  if (ink.right() >= cell.InkWidth) origin.rx() -= ink.right() - (cell.InkWidth - 1);
+  if (ink.height() <= cell.InkHeight) {
     if (ink.top() < 0) origin.ry() -= ink.top();
-    if (ink.bottom() >= height) origin.ry() -= ink.bottom() - (height - 1);
+    if (ink.bottom() >= cell.InkHeight) origin.ry() -= ink.bottom() - (cell.InkHeight - 1);
   }
   return TCharacterFit{font, origin, std::nullopt};
 }
@@ -191,18 +200,18 @@ std::optional<TCharacterFit> PlaceInside(const QFont& font, const QString& text,
 // A character stands in its cell as the face places it. One whose ink would reach past the
 // cell is moved just inside; one too wide for the cell is drawn at the widest stretch (in
 // steps of 5 percent) at which it fits.
-TCharacterFit FitCharacter(const TFaceSetting& setting, const QString& text, int width,
-                           int height) {
+TCharacterFit FitCharacter(const TFaceSetting& setting, const QString& text,
+                           const TDeviceCell& cell) {
   auto fontAt = [&](int stretch) {
     return MakeQFont(setting.Choice, setting.PixelSize, stretch, setting.Weight, setting.Italic);
   };
   const QFont face = fontAt(setting.Stretch);
-  if (auto fit = PlaceInside(face, text, width, height, setting.Baseline)) return *fit;
+  if (auto fit = PlaceInside(face, text, cell, setting.Baseline)) return *fit;
   // Narrower step by step from the face's stretch: the first that fits is the widest, and
   // it lies a step or two below (every stretch tried is a font engine and a drawing).
   for (int stretch = setting.Stretch - 5; stretch >= 5; stretch -= 5)
-    if (auto fit = PlaceInside(fontAt(stretch), text, width, height, setting.Baseline)) return *fit;
-  return {face, CentredOrigin(face, text, width, setting.Baseline), std::nullopt};
+    if (auto fit = PlaceInside(fontAt(stretch), text, cell, setting.Baseline)) return *fit;
+  return {face, CentredOrigin(face, text, cell.Width, setting.Baseline), std::nullopt};
 }
 
 // The coverage of one character in a cell of width x height, drawn on a scratch area
@@ -214,7 +223,7 @@ std::vector<uint8> DrawCharacter(const TFaceSetting& setting, int width, int hei
   if (byte < 0x21 || byte == 0x7F) return mask;
   const char c = char(byte);
   const QString text = FromAnsi(&c, 1);
-  TCharacterFit fit = FitCharacter(setting, text, width, height);
+  TCharacterFit fit = FitCharacter(setting, text, {width, height, width, height});
   if (!fit.Drawn || fit.Drawn->Margin < margin)
     fit.Drawn = Draw(fit.Font, text, fit.Origin, width, height, margin);
   const int skip = fit.Drawn->Margin - margin;
@@ -226,9 +235,16 @@ std::vector<uint8> DrawCharacter(const TFaceSetting& setting, int width, int hei
   return mask;
 }
 
-// The device pixels a logical length covers at the ratio, rounded up.
+// The device pixels a logical length covers at the ratio, rounded up: where it covers most.
 int DeviceLength(int logical, double ratio) {
   return int(std::ceil(double(logical) * ratio - 1e-9));
+}
+
+// The device pixels it covers where it covers fewest: from the origin, as the surface maps a
+// logical coordinate to the device pixel where it begins (a small allowance keeps products
+// such as 4 * 1.75 = 7 whole).
+int NarrowestDeviceLength(int logical, double ratio) {
+  return int(std::floor(double(logical) * ratio + 1e-9));
 }
 
 // The character drawn at the device's pixel size into a cell of device pixels: the same face,
@@ -243,11 +259,13 @@ std::vector<uint8> DrawCharacterAt(const TFaceSetting& setting, int width, int h
   const char c = char(byte);
   const QString text = FromAnsi(&c, 1);
   // The same fitting rules at the device's size: the character hinted there stays whole in
-  // its cell of device pixels.
+  // its cell of device pixels, wherever the cell stands.
   TFaceSetting device = setting;
   device.PixelSize = int(std::lround(setting.PixelSize * ratio));
   device.Baseline = int(std::lround(setting.Baseline * ratio));
-  const TCharacterFit fit = FitCharacter(device, text, w, h);
+  const TDeviceCell cell{w, h, NarrowestDeviceLength(width, ratio),
+                         NarrowestDeviceLength(height, ratio)};
+  const TCharacterFit fit = FitCharacter(device, text, cell);
   const TDrawn drawn = Draw(fit.Font, text, fit.Origin, w, h, margin);
   for (int y = 0; y < mh; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(drawn.Image.constScanLine(y));

@@ -15,6 +15,8 @@ void WaitForFontConfiguration();
 
 // The character as the face for that cell draws it, on a scratch area `margin` pixels larger
 // than the cell on every side: coverage outside the middle cell is ink the cell cuts off. At a
-// device pixel ratio the cell and the margin are in device pixels.
+// device pixel ratio the cell and the margin are in device pixels, the cell as large as it is
+// where it covers most; at other places it covers a column or a row fewer, and the ink keeps
+// out of those too.
 TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
                            uint8 byte, int margin, double ratio = 1.0);
