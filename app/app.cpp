@@ -7,10 +7,6 @@ TApp::TApp() : TApplication(nullptr, nullptr, nullptr) {}
 
 TApp::~TApp() = default;
 
-bool TApp::InitInstance() {
-  return TApplication::InitInstance();
-}
-
 void TApp::InitMainWindow() {
   SetMainWindow(new TWndw(nullptr, " Vernalux"));
 }

@@ -8,6 +8,5 @@ class TApp : public TApplication {
  public:
   TApp();
   ~TApp() override;
-  bool InitInstance() override;
   void InitMainWindow() override;
 };

@@ -108,8 +108,8 @@ std::unique_ptr<TWindowPeer> TControl::MakePeer() {
   return nullptr;
 }
 
-TEdit::TEdit(TWindow* parent, int resourceId, uint textLimit, TModule* module)
-    : TControl(parent, resourceId, module), TextLimit(textLimit) {}
+TEdit::TEdit(TWindow* parent, int resourceId, uint, TModule* module)
+    : TControl(parent, resourceId, module) {}
 
 TCheckBox::TCheckBox(TWindow* parent, int resourceId, TModule* module)
     : TControl(parent, resourceId, module) {}

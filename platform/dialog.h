@@ -5,8 +5,6 @@
 #include "platform/response_table.h"
 #include "platform/window.h"
 
-#include <string>
-
 class TDialog : public TWindow {
  public:
   TDialog(TWindow* parent, int resId, TModule* module = nullptr);
@@ -28,9 +26,6 @@ class TDialog : public TWindow {
   // The command of a control or a standard button: the event table's handler, and for OK and
   // Cancel that the table does not list, the dialog's close.
   void Command(int id);
-
-  int GetResId() const { return ResId; }
-  bool IsModal() const { return Modal; }
 
  protected:
   std::unique_ptr<TWindowPeer> MakePeer() override;
@@ -55,15 +50,12 @@ class TControl : public TWindow {
   void Bind(std::unique_ptr<TWindowPeer> peer);
 };
 
+// A text control bound to a template item. It shows the texts it is given; the text limit is
+// taken as the platform's constructor takes it and enforces nothing.
 class TEdit : public TControl {
  public:
   TEdit(TWindow* parent, int resourceId, uint textLimit = 0, TModule* module = nullptr);
   void SetText(const char* text) { SetWindowText(text); }
-  std::string GetText() const { return GetWindowText(); }
-  uint GetTextLimit() const { return TextLimit; }
-
- private:
-  uint TextLimit;
 };
 
 constexpr uint BF_UNCHECKED = 0;
@@ -74,8 +66,6 @@ class TCheckBox : public TControl {
   TCheckBox(TWindow* parent, int resourceId, TModule* module = nullptr);
   void SetCheck(uint state);
   uint GetCheck() const;
-  void Check() { SetCheck(BF_CHECKED); }
-  void Uncheck() { SetCheck(BF_UNCHECKED); }
 };
 
 class TRadioButton : public TCheckBox {

@@ -14,10 +14,6 @@ TFrameWindow::~TFrameWindow() {
   Destroy();
 }
 
-bool TFrameWindow::Find(TEventInfo& info) {
-  return TWindow::Find(info);
-}
-
 void TFrameWindow::Paint(TDC&, bool, TRect&) {}
 
 bool TFrameWindow::AssignMenu(int menuResId) {

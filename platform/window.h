@@ -122,7 +122,6 @@ class TFrameWindow : public TWindow {
                bool shrinkToClient = false, TModule* module = nullptr);
   ~TFrameWindow() override;
 
-  bool Find(TEventInfo& info) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   // The menu resource becomes the menu bar.
   bool AssignMenu(int menuResId);

@@ -7,26 +7,38 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
+#include <QCoreApplication>
+#include <QMetaObject>
 
 #include <vector>
 
 namespace {
 
+// Asks for three more calls after the first of each run. When it declines for the first time
+// it posts the loop's next event, a call that does nothing; the second time, one that ends the
+// loop.
 class TIdleRecorder : public TApplication {
  public:
   bool IdleAction(long idleCount) override {
     Counts.push_back(idleCount);
     if (Counts.size() > 400) EndMessageLoop(1); // a loop that never waits
-    return idleCount < 3;
+    if (idleCount < 3) return true;
+    ++Declined;
+    if (Declined == 1) Post([] {});
+    if (Declined == 2) Post([] { EndMessageLoop(0); });
+    return false;
   }
   std::vector<long> Counts;
+  int Declined = 0;
+
+ private:
+  static void Post(void (*call)()) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), call, Qt::QueuedConnection);
+  }
 };
 
 TEST(IdleActionTest, ItRunsWhileItAsksAndAgainOnlyAfterTheNextEvent) {
   TIdleRecorder app;
-  QTimer::singleShot(40, [] {});
-  QTimer::singleShot(80, [] { EndMessageLoop(0); });
   ASSERT_EQ(RunMessageLoop(), 0);
   ASSERT_GE(app.Counts.size(), 8u);
   // Runs of 0, 1, 2, 3: each call after the first of a run follows without any event, and a
@@ -42,7 +54,7 @@ TEST(IdleActionTest, ItRunsWhileItAsksAndAgainOnlyAfterTheNextEvent) {
       EXPECT_EQ(app.Counts[i], app.Counts[i - 1] + 1) << "call " << i;
     }
   }
-  EXPECT_GE(runs, 2) << "the timer's event brings a new run";
+  EXPECT_GE(runs, 2) << "the posted event brings a new run";
   EXPECT_LE(runs, 10) << "after declining, the loop waits for work instead of calling again";
 }
 
