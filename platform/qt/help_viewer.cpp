@@ -90,7 +90,10 @@ class THelpViewer : public QWidget {
     forward->setEnabled(false);
     connect(Browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(Browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    connect(Browser, &QTextBrowser::sourceChanged, this, [this] { ShowTitle(); });
+    connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
+      ShowTitle();
+      LeaveLinkBehind();
+    });
   }
 
   // Shows the book (or the page that says it is missing) at its contents.
@@ -167,6 +170,11 @@ class THelpViewer : public QWidget {
     Browser->moveCursor(QTextCursor::Start);
     Browser->verticalScrollBar()->setValue(0);
   }
+
+  // A link leaves the text cursor on itself, marked. The book is one page, so the link may lie
+  // far from the place it led to, and the history would bring a return to this place back to
+  // the link: the cursor goes to the top of what is shown instead, unmarked.
+  void LeaveLinkBehind() { Browser->setTextCursor(Browser->cursorForPosition(QPoint(0, 0))); }
 
   void ShowTitle() {
     const QString title = Browser->documentTitle();

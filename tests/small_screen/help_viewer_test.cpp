@@ -18,8 +18,11 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolBar>
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -191,6 +194,35 @@ TEST_F(HelpViewerTest, BackForwardAndContentsAfterFollowingLinks) {
   EXPECT_EQ(Browser()->textCursor().position(), 0);
   QTest::keyClick(Browser(), Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(Fragment(), QStringLiteral("second")) << "Contents is a step in the history";
+}
+
+// Forward after Back shows the topic where it was read, however Forward is given, not the
+// contents at the link that led to it.
+TEST_F(HelpViewerTest, ForwardAfterBackShowsTheTopicAgain) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"the toolbar's button",
+       [] {
+         QWidget* button = Viewer()->findChild<QToolBar*>()->widgetForAction(Action("forward"));
+         ASSERT_NE(button, nullptr);
+         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+       }},
+      {"Alt+Right", [] { QTest::keyClick(Browser(), Qt::Key_Right, Qt::AltModifier); }},
+  };
+  for (const auto& [way, forward] : ways) {
+    CloseWindows();
+    OpenBook();
+    ClickLink(QStringLiteral("First topic"));
+    ASSERT_EQ(Fragment(), QStringLiteral("first"));
+    const int atFirst = Scrolled();
+    ASSERT_GT(atFirst, 0);
+    QTest::keyClick(Browser(), Qt::Key_Left, Qt::AltModifier);
+    ASSERT_EQ(Fragment(), QString());
+    EXPECT_EQ(Scrolled(), 0) << way;
+    forward();
+    EXPECT_EQ(Fragment(), QStringLiteral("first")) << way;
+    EXPECT_EQ(Scrolled(), atFirst) << way << ": the topic, not the contents at its link";
+    EXPECT_FALSE(Action("forward")->isEnabled()) << way;
+  }
 }
 
 TEST_F(HelpViewerTest, EscapeAndCtrlWCloseIt) {
