@@ -21,6 +21,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 void CloseAll() {
@@ -223,6 +227,28 @@ TEST(HelpScriptTest, TheDriverReportsTheWindowsItOpened) {
   // While the About box is open the rule takes no clicks.
   const TScriptRun blocked = RunScript(dir.path().toStdString(), "menu About\nleft 300 30\n");
   EXPECT_EQ(Fact(blocked.Output, "StripOffset"), "0");
+}
+
+// Closing the main window while the About box, Preferences or the help viewer is open ends the
+// program as any close does: a modal run ends (its window is not deleted under it), nothing runs
+// on in the closed window, and the settings hold the frame's place.
+TEST(HelpScriptTest, ClosingTheMainWindowOverAnOpenWindowEndsTheProgram) {
+  const std::pair<const char*, const char*> opened[] = {
+      {"menu About", "About"}, {"menu Preferences", "Preferences"}, {"menu Help", "Help"}};
+  for (const auto& [open, fact] : opened) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString();
+    const TScriptRun run = RunScript(path, "move 0 37\n" + std::string(open) + "\nclose\n");
+    EXPECT_EQ(run.ExitCode, 0) << open << "\n" << run.Errors;
+    EXPECT_EQ(Fact(run.Output, fact), "1") << open << ": open when the window closed";
+    const std::vector<unsigned char> bytes = ReadBytes(path + "/norix.cfg");
+    EXPECT_EQ(bytes.size(), 23u) << open;
+    if (bytes.size() == 23) {
+      EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 15, bytes.end()),
+                (std::vector<unsigned char>{0, 0, 0, 0, 37, 0, 0, 0}))
+          << open << ": the frame's place";
+    }
+  }
 }
 
 } // namespace

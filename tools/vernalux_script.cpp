@@ -11,6 +11,7 @@
 #include "app/wndw.h"
 #include "platform/application.h"
 #include "platform/qt/frame_peer.h"
+#include "platform/qt/modal_run.h"
 #include "platform/qt/startup.h"
 #include "platform/qt/virtual_keys.h"
 #include "platform/qt/window_lookup.h"
@@ -587,6 +588,12 @@ bool IsAccelerator(const std::string& keys) {
 // a modal window runs its own loop.
 void Step() {
   Settle();
+  // A close of the main window waits for the modal runs it ended to return: the driver waits
+  // for it in the loop outside them.
+  if (CloseWaitsForModalRuns()) {
+    QTimer::singleShot(0, qApp, Step);
+    return;
+  }
   if (NextEvent >= Events.size() || !MainWindow() || !MainWindow()->GetHandle()) {
     if (MainWindow() && MainWindow()->GetHandle()) {
       // The script is over and the program still runs: report and leave it as it is, without

@@ -7,6 +7,7 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/frame_placement.h"
 #include "platform/qt/look.h"
+#include "platform/qt/modal_run.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/repaint_hold.h"
 #include "platform/qt/window_lookup.h"
@@ -159,7 +160,7 @@ void TDialogPeer::Show() {
 
 int TDialogPeer::RunModal() {
   QTimer::singleShot(0, Dialog, [this] { PlaceFrame(Dialog, Position); });
-  return Dialog->exec();
+  return ::RunModal(*Dialog);
 }
 
 void TDialogPeer::EndModal(int result) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/frame_widget.h"
 
+#include "platform/qt/modal_run.h"
+
 #include <QCloseEvent>
+#include <QPointer>
 #include <QWindow>
 
 TFrameWidget::TFrameWidget(QWidget* parent)
@@ -18,10 +21,13 @@ void TFrameWidget::ForgetPeer() {
 void TFrameWidget::closeEvent(QCloseEvent* event) {
   // The frame's default handling of a close: the window is destroyed; the main window's
   // destruction ends the message loop. Requests that arrive before it runs are the same close.
+  // A modal window open over the program ends first.
   event->ignore();
   if (!OnClose) return;
-  Close.Request(this, [this] {
-    if (OnClose) OnClose();
+  Close.Request(this, [frame = QPointer<TFrameWidget>(this)] {
+    CloseAfterModalRuns([frame] {
+      if (frame && frame->OnClose) frame->OnClose();
+    });
   });
 }
 

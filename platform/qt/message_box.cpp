@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A modal message box: the window system's own, with one OK button.
 #include "platform/peer.h"
+#include "platform/qt/modal_run.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_lookup.h"
 
@@ -20,6 +21,6 @@ int ShowMessageBox(TWindow* owner, const char* text, const char* caption, uint) 
   box.setText(FromAnsi(text).replace(QChar('\r'), QChar('\n')));
   QAbstractButton* ok = box.addButton(QMessageBox::Ok);
   ok->setProperty(ControlIdProperty, IDOK);
-  box.exec();
+  RunModal(box);
   return IDOK;
 }
