@@ -109,7 +109,7 @@ void TWndw::ApplyStoredSettings() {
   WindowTop = PlaceOnScreen(record.WindowTop, WindowHeight(), GetSystemMetrics(SM_CYSCREEN));
 }
 
-void TWndw::SaveSettings() {
+TConfigRecord TWndw::SettingsRecord() const {
   TConfigRecord record{};
   std::memcpy(record.Options, Options, OptionCount);
   record.ValuesShown = ValuesShown ? 1 : 0;
@@ -124,5 +124,9 @@ void TWndw::SaveSettings() {
   }
   record.WindowLeft = uint32(std::max(left, 0));
   record.WindowTop = uint32(std::max(top, 0));
-  WriteConfigFile(record);
+  return record;
+}
+
+void TWndw::SaveSettings() {
+  WriteConfigFile(SettingsRecord());
 }

@@ -9,6 +9,7 @@
 
 class TDlgB;
 class TDlgC;
+struct TConfigRecord;
 
 // What a move with the left button held places: the thing the press placed (rule/pointer.cpp).
 enum class TDrag : uint8 { None, Cursor, StripByLeftIndex, StripByRightIndex };
@@ -64,6 +65,8 @@ class TWndw : public TFrameWindow {
   void SetDefaultSettings();
   void ApplyStoredSettings();
   void SaveSettings();
+  // The record SaveSettings writes when it runs now.
+  TConfigRecord SettingsRecord() const;
 
   // Commands (app/commands.cpp, dialogs/).
   void CmExit();

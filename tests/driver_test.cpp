@@ -376,6 +376,37 @@ TEST(DriverTest, PicturesChangeNothingAndAreWrittenWhenTheProgramEnds) {
   RemoveFile(path + "/norix.cfg");
 }
 
+// When an event ends the program, the report gives the window's place as the settings file
+// stores it: the frame's own (a move is not recorded by the window until it is next placed),
+// at 0 for an edge off the screen.
+TEST(DriverTest, TheReportOfAnEndedProgramShowsThePlaceItStored) {
+  const struct {
+    const char* Script;
+    unsigned Left, Top;
+  } cases[] = {
+      {"move 0 37\nclose\n", 0, 37},
+      {"move 25 37\nkey Ctrl+X\n", 25, 37},
+      {"move 25 37\nmenu Exit\n", 25, 37},
+      {"move -10 5\nclose\n", 0, 5},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString();
+    const TScriptRun run = RunScript(path, c.Script);
+    EXPECT_EQ(run.ExitCode, 0) << c.Script << run.Errors;
+    const std::vector<unsigned char> bytes = ReadBytes(path + "/norix.cfg");
+    ASSERT_EQ(bytes.size(), 23u) << c.Script;
+    auto stored = [&bytes](int at) {
+      return std::to_string(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                            unsigned(bytes[at + 3]) << 24);
+    };
+    EXPECT_EQ(stored(15), std::to_string(c.Left)) << c.Script;
+    EXPECT_EQ(stored(19), std::to_string(c.Top)) << c.Script;
+    EXPECT_EQ(Fact(run.Output, "WindowLeft"), stored(15)) << c.Script;
+    EXPECT_EQ(Fact(run.Output, "WindowTop"), stored(19)) << c.Script;
+  }
+}
+
 TEST(DriverTest, TheProgramsOwnEndGivesItsStatusAndAReport) {
   QTemporaryDir dir;
   const TScriptRun run =

@@ -276,7 +276,8 @@ TEST_F(SettingsTest, ExitAfterAMoveOffTheLeftEdgeStoresZero) {
   const Bytes bytes = ReadBytes("norix.cfg");
   ASSERT_EQ(bytes.size(), 23u);
   EXPECT_EQ(Bytes(bytes.begin() + 15, bytes.end()), (Bytes{0, 0, 0, 0, 40, 0, 0, 0}));
-  EXPECT_EQ(Fact(run.Output, "WindowTop"), "0") << "the report shows the fields";
+  EXPECT_EQ(Fact(run.Output, "WindowLeft"), "0") << "the report shows what was stored";
+  EXPECT_EQ(Fact(run.Output, "WindowTop"), "40") << "the report shows what was stored";
 }
 
 } // namespace

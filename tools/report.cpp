@@ -60,7 +60,7 @@ QImage DevicePicture(const TSurface& surface, int clientHeight, QWidget* client)
 
 } // namespace
 
-std::string ReportFacts(TWndw& w) {
+std::string ReportFacts(TWndw& w, TReportedPlace place) {
   std::ostringstream out;
   for (int slot = 0; slot < ReadingCount; ++slot)
     out << ReadingLabels[slot] << '\t' << Utf8(ReadingTexts[slot]) << '\n';
@@ -76,8 +76,14 @@ std::string ReportFacts(TWndw& w) {
   for (uint8 flag : Options) out << int(flag);
   out << '\n';
   TFramePeer* frame = FramePeerOf(&w);
-  out << "WindowLeft\t" << w.WindowLeft << '\n';
-  out << "WindowTop\t" << w.WindowTop << '\n';
+  if (place == TReportedPlace::Stored) {
+    const TConfigRecord stored = w.SettingsRecord();
+    out << "WindowLeft\t" << stored.WindowLeft << '\n';
+    out << "WindowTop\t" << stored.WindowTop << '\n';
+  } else {
+    out << "WindowLeft\t" << w.WindowLeft << '\n';
+    out << "WindowTop\t" << w.WindowTop << '\n';
+  }
   out << "WindowHeight\t" << (frame ? frame->OuterHeight() : w.Attr.H) << '\n';
   const int clientHeight = frame ? frame->ClientHeight() : 0;
   const char* panel = PanelVisible(w.LargePanel, clientHeight)   ? "large"

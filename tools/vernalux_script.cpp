@@ -329,10 +329,10 @@ void Settle() {
   }
 }
 
-// Takes down what the program shows now, in case the next event ends it. Looking changes
+// Takes down what the program shows now, the window's place as `place` says. Looking changes
 // nothing in the program.
-void Snapshot(TWndw& window) {
-  FactsAtEnd = ReportFacts(window);
+void Snapshot(TWndw& window, TReportedPlace place) {
+  FactsAtEnd = ReportFacts(window, place);
   PicturesAtEnd = TakePictures(window);
 }
 
@@ -354,7 +354,8 @@ bool WriteReport() {
 
 // The script is over and the program still runs: what it shows now is reported.
 bool Report() {
-  if (TWndw* window = MainWindow(); window && window->GetHandle() && !Reported) Snapshot(*window);
+  if (TWndw* window = MainWindow(); window && window->GetHandle() && !Reported)
+    Snapshot(*window, TReportedPlace::Recorded);
   return WriteReport();
 }
 
@@ -605,7 +606,8 @@ void Step() {
   const TScriptEvent event = Events[NextEvent++];
   const bool mayEnd = (event.What == TScriptEvent::Key && IsAccelerator(event.Text)) ||
                       event.What == TScriptEvent::Menu || event.What == TScriptEvent::Close;
-  if (mayEnd) Snapshot(*MainWindow());
+  // An event that ends the program saves its settings with the window's place as it is now.
+  if (mayEnd) Snapshot(*MainWindow(), TReportedPlace::Stored);
   QTimer::singleShot(0, qApp, Step);
   Deliver(event);
 }
