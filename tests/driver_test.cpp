@@ -8,9 +8,13 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <sstream>
+#include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -310,28 +314,90 @@ TEST(DriverTest, InputsItCannotTakeStopItWithStatusTwo) {
   EXPECT_EQ(Fact(narrow.Output, "ScaleLength"), "1");
 }
 
-// The offscreen screen's configuration file lies in $TMPDIR while the window system starts and
-// is gone however the driver ends; a place where it cannot be written stops the driver.
-TEST(DriverTest, TheScreensConfigurationFileLeavesNothingBehind) {
-  QTemporaryDir dir, tmp;
+// A private $TMPDIR, and a runtime folder of its own so that Qt keeps none in it.
+struct TPrivateTemporaries {
+  QTemporaryDir Tmp, Runtime;
+  std::vector<std::string> Environment() const {
+    return {"TMPDIR=" + Tmp.path().toStdString(),
+            "XDG_RUNTIME_DIR=" + Runtime.path().toStdString()};
+  }
+  // What $TMPDIR holds.
+  QStringList Entries() const {
+    return QDir(Tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+};
+
+// The offscreen screen's configuration reaches the window system without a file: nothing is
+// left in $TMPDIR however the driver ends, and a $TMPDIR that takes no files does not matter.
+TEST(DriverTest, TheScreensConfigurationLeavesNothingBehind) {
+  QTemporaryDir dir;
+  const TPrivateTemporaries tmp;
   const std::string path = dir.path().toStdString();
-  const std::vector<std::string> environment = {"TMPDIR=" + tmp.path().toStdString()};
   const std::pair<const char*, int> scripts[] = {
       {"", 0}, {"key Ctrl+X\n", 0}, {"close\n", 0}, {"dialog 1\n", 2}, {"wobble\n", 2}};
   for (const auto& [script, status] : scripts) {
-    const TScriptRun run = RunScript(path, script, {}, environment);
+    const TScriptRun run = RunScript(path, script, {}, tmp.Environment());
     EXPECT_EQ(run.ExitCode, status) << script << run.Errors;
-    EXPECT_TRUE(QDir(tmp.path())
-                    .entryList({QStringLiteral("vernalux-screen-*")},
-                               QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                    .isEmpty())
-        << script;
+    EXPECT_TRUE(tmp.Entries().isEmpty()) << script;
   }
-  const TScriptRun nowhere = RunScript(path, "", {}, {"TMPDIR=" + path + "/missing"});
-  EXPECT_EQ(nowhere.ExitCode, 2);
-  EXPECT_NE(nowhere.Errors.find("offscreen screen's configuration file"), std::string::npos)
-      << nowhere.Errors;
-  EXPECT_TRUE(nowhere.Output.empty());
+  const TScriptRun nowhere =
+      RunScript(path, "", {"--screen", "800x600"}, {"TMPDIR=" + path + "/missing"});
+  EXPECT_EQ(nowhere.ExitCode, 0) << nowhere.Errors;
+  EXPECT_EQ(Fact(nowhere.Output, "ScaleLength"), "760") << "the screen asked for";
+}
+
+// Runs the driver with a file size limit of 0.
+TScriptRun RunWithoutFileSpace(const std::string& directory, const TPrivateTemporaries& tmp,
+                               const std::string& script,
+                               const std::vector<std::string>& arguments) {
+  return RunScript(directory, script, arguments, tmp.Environment(), [] {
+    const struct rlimit none = {0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &none);
+  });
+}
+
+// Under a file size limit of 0 the driver runs as ever; a file of its own that it cannot write
+// is named, with status 2, as any file it cannot write.
+TEST(DriverTest, UnderAFileSizeLimitOfZeroItRunsAndLeavesNothingBehind) {
+  QTemporaryDir dir;
+  const TPrivateTemporaries tmp;
+  const std::string path = dir.path().toStdString();
+  const TScriptRun plain = RunWithoutFileSpace(path, tmp, "left 315 30\n", {});
+  EXPECT_EQ(plain.ExitCode, 0) << plain.Errors;
+  EXPECT_EQ(Fact(plain.Output, "StripOffset"), "295");
+  const TScriptRun closed = RunWithoutFileSpace(path, tmp, "close\n", {});
+  EXPECT_EQ(closed.ExitCode, 0) << closed.Errors;
+  EXPECT_EQ(Fact(closed.Output, "StripOffset"), "0");
+  const TScriptRun picture = RunWithoutFileSpace(path, tmp, "", {"--png", path + "/rule.png"});
+  EXPECT_EQ(picture.ExitCode, 2);
+  EXPECT_NE(picture.Errors.find("cannot write " + path + "/rule.png"), std::string::npos)
+      << picture.Errors;
+  const TScriptRun report = RunWithoutFileSpace(path, tmp, "", {"--report", path + "/report"});
+  EXPECT_EQ(report.ExitCode, 2);
+  EXPECT_NE(report.Errors.find("cannot write " + path + "/report"), std::string::npos)
+      << report.Errors;
+  EXPECT_TRUE(tmp.Entries().isEmpty());
+}
+
+// A kill at any moment of the driver's start leaves nothing in $TMPDIR.
+TEST(DriverTest, AKillEarlyInItsStartLeavesNothingBehind) {
+  QTemporaryDir dir;
+  const TPrivateTemporaries tmp;
+  QStringList environment = QProcess::systemEnvironment();
+  for (const std::string& setting : tmp.Environment())
+    environment << QString::fromStdString(setting);
+  for (int delay = 0; delay < 40; ++delay) {
+    QProcess driver;
+    driver.setWorkingDirectory(dir.path());
+    driver.setEnvironment(environment);
+    driver.start(QStringLiteral(VERNALUX_SCRIPT), {});
+    ASSERT_TRUE(driver.waitForStarted());
+    driver.closeWriteChannel();
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    driver.kill();
+    driver.waitForFinished();
+  }
+  EXPECT_TRUE(tmp.Entries().isEmpty()) << tmp.Entries().join(QLatin1Char(' ')).toStdString();
 }
 
 // Looking changes nothing: the pictures taken before each event that may end the program, and

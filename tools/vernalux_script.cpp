@@ -36,6 +36,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -336,14 +337,16 @@ void Snapshot(TWndw& window, TReportedPlace place) {
   PicturesAtEnd = TakePictures(window);
 }
 
-// Prints the facts and writes the pictures taken down last, once; false when a picture could
-// not be written.
+// Prints the facts and writes the pictures taken down last, once; false when the report or a
+// picture could not be written.
 bool WriteReport() {
   if (Reported) return true;
   Reported = true;
   if (FactsAtEnd) std::fwrite(FactsAtEnd->data(), 1, FactsAtEnd->size(), ReportStream);
-  std::fflush(ReportStream);
-  bool written = true;
+  bool written = std::fflush(ReportStream) == 0 && !std::ferror(ReportStream);
+  if (!written)
+    std::fprintf(stderr, "vernalux-script: cannot write %s\n",
+                 Driver.Report.empty() ? "the report" : Driver.Report.c_str());
   if (PicturesAtEnd) {
     written = SavePicture(PicturesAtEnd->Shown, Driver.Png) && written;
     written = SavePicture(PicturesAtEnd->Fresh, Driver.FreshPng) && written;
@@ -615,6 +618,9 @@ void Step() {
 } // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit fails as any failed write does, and is reported so,
+  // instead of ending the driver.
+  std::signal(SIGXFSZ, SIG_IGN);
   Driver = ParseArguments(argc, argv);
   std::string error;
   bool parsed = false;

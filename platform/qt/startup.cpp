@@ -32,14 +32,14 @@ namespace {
 // the program from inside the message loop.
 QApplication* QtApplication = nullptr;
 
-// The offscreen screen's configuration file while the window system starts; it is removed as
-// soon as the window system has read it, and on a fatal error before that.
-std::string ScreenConfigPath;
+// The offscreen screen's configuration while the window system starts: the reading end of a
+// pipe that holds it, closed once the window system has read it.
+int ScreenConfigFd = -1;
 
-void RemoveScreenConfig() {
-  if (ScreenConfigPath.empty()) return;
-  unlink(ScreenConfigPath.c_str());
-  ScreenConfigPath.clear();
+void CloseScreenConfig() {
+  if (ScreenConfigFd < 0) return;
+  close(ScreenConfigFd);
+  ScreenConfigFd = -1;
 }
 
 // While the window system is being opened on the program's own choice of platform, Qt's notes
@@ -58,7 +58,6 @@ const char NoDisplayMessage[] =
 
 // Qt's own notes that say nothing to the user of this program are dropped.
 void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg) RemoveScreenConfig(); // the process is about to abort
   static const char* const Noise[] = {"XDG_RUNTIME_DIR not set", "propagateSizeHints",
                                       "does not support raise()"};
   for (const char* noise : Noise)
@@ -108,37 +107,34 @@ std::string OffscreenConfig(int width, int height, double ratio) {
          ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": " + dpr + "}]}";
 }
 
-// Writes the offscreen screen's configuration to a new file in $TMPDIR (or /tmp) and sets
-// ScreenConfigPath; false with the reason when it cannot be written whole.
-bool WriteScreenConfig(int width, int height, double ratio, std::string& error) {
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string directory = tmp && *tmp ? tmp : "/tmp";
-  std::string path = directory + "/vernalux-screen-XXXXXX";
-  const int fd = mkstemp(path.data());
-  if (fd < 0) {
-    error = "cannot create the offscreen screen's configuration file in " + directory + ": " +
-            std::strerror(errno);
+// Puts the offscreen screen's configuration where the window system reads it as a file named
+// `path`: a pipe of this process's own, named through /proc/self/fd. No one else sees it, no
+// file size limit applies to it, and it goes with the process however the process ends. False
+// with the reason when it cannot be set up.
+bool PassScreenConfig(int width, int height, double ratio, std::string& path, std::string& error) {
+  const std::string config = OffscreenConfig(width, height, ratio);
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) {
+    error =
+        std::string("cannot pass the offscreen screen's configuration: ") + std::strerror(errno);
     return false;
   }
-  ScreenConfigPath = path;
-  const std::string config = OffscreenConfig(width, height, ratio);
-  std::size_t done = 0;
-  int failure = 0;
-  while (done < config.size()) {
-    const ssize_t n = write(fd, config.data() + done, config.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failure = n < 0 ? errno : ENOSPC;
-      break;
-    }
-    done += std::size_t(n);
+  // Far shorter than any pipe's capacity (PIPE_BUF at the least): written whole at once.
+  ssize_t written;
+  while ((written = write(ends[1], config.data(), config.size())) < 0 && errno == EINTR) {
   }
-  if (close(fd) != 0 && !failure) failure = errno;
-  if (!failure) return true;
-  error = "cannot write the offscreen screen's configuration file " + path + ": " +
-          std::strerror(failure);
-  RemoveScreenConfig();
-  return false;
+  int failure = written < 0 ? errno : written != ssize_t(config.size()) ? EIO : 0;
+  close(ends[1]);
+  path = "/proc/self/fd/" + std::to_string(ends[0]);
+  if (!failure && access(path.c_str(), R_OK) != 0) failure = errno; // no /proc
+  if (failure) {
+    error = "cannot pass the offscreen screen's configuration through " + path + ": " +
+            std::strerror(failure);
+    close(ends[0]);
+    return false;
+  }
+  ScreenConfigFd = ends[0];
+  return true;
 }
 
 } // namespace
@@ -147,13 +143,13 @@ bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options, std:
   if (QtApplication) return true;
   if (options.PlatformName && std::strcmp(options.PlatformName, "offscreen") == 0 &&
       options.ScreenWidth > 0 && options.ScreenHeight > 0) {
-    std::string why;
-    if (!WriteScreenConfig(options.ScreenWidth, options.ScreenHeight, options.DevicePixelRatio,
-                           why)) {
+    std::string path, why;
+    if (!PassScreenConfig(options.ScreenWidth, options.ScreenHeight, options.DevicePixelRatio, path,
+                          why)) {
       if (error) *error = why;
       return false;
     }
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ScreenConfigPath).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
   } else if (options.PlatformName) {
     setenv("QT_QPA_PLATFORM", options.PlatformName, 1);
   } else if (!Set("QT_QPA_PLATFORM")) {
@@ -170,7 +166,7 @@ bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options, std:
   StartReadingFontConfiguration();
   QtApplication = new QApplication(argc, argv);
   WaitForFontConfiguration();
-  RemoveScreenConfig(); // the window system has read it
+  CloseScreenConfig(); // the window system has read it
   if (OpeningDisplay) {
     OpeningDisplay = false;
     for (const std::string& line : HeldMessages) std::fputs(line.c_str(), stderr);

@@ -33,8 +33,10 @@ void RemoveFile(const std::string& path) {
 
 TScriptRun RunScript(const std::string& directory, const std::string& script,
                      const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& environment) {
+                     const std::vector<std::string>& environment,
+                     const std::function<void()>& inChild) {
   QProcess process;
+  if (inChild) process.setChildProcessModifier(inChild);
   process.setWorkingDirectory(QString::fromStdString(directory));
   if (!environment.empty()) {
     QStringList settings = QProcess::systemEnvironment();

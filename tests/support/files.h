@@ -2,6 +2,7 @@
 // Small file helpers for tests that read and write the settings file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@ struct TScriptRun {
   std::string Output; // standard output
   std::string Errors; // standard error
 };
-// `environment` holds NAME=VALUE settings added to the driver's environment.
+// `environment` holds NAME=VALUE settings added to the driver's environment; `inChild`, when
+// given, runs in the driver's process just before the driver starts (to set a limit).
 TScriptRun RunScript(const std::string& directory, const std::string& script,
                      const std::vector<std::string>& arguments = {},
-                     const std::vector<std::string>& environment = {});
+                     const std::vector<std::string>& environment = {},
+                     const std::function<void()>& inChild = {});
 // The value of one fact of the driver's report, or "<missing>".
 std::string Fact(const std::string& report, const std::string& name);
