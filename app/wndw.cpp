@@ -81,18 +81,9 @@ TWndw::TWndw(TWindow* parent, const char* title) : TFrameWindow(parent, title, n
   Drag = TDrag::None;
 }
 
+// The settings are saved first; the values panels go after, with the fields that own them.
 TWndw::~TWndw() {
   SaveSettings();
-  if (LargePanel) {
-    LargePanel->Destroy();
-    delete LargePanel;
-    LargePanel = nullptr;
-  }
-  if (SmallPanel) {
-    SmallPanel->Destroy();
-    delete SmallPanel;
-    SmallPanel = nullptr;
-  }
 }
 
 void TWndw::CleanupWindow() {

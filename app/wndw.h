@@ -7,6 +7,8 @@
 #include "platform/window.h"
 #include "rule/labels.h"
 
+#include <memory>
+
 class TDlgB;
 class TDlgC;
 struct TConfigRecord;
@@ -26,8 +28,8 @@ class TWndw : public TFrameWindow {
   void CleanupWindow() override;
 
   // State of the rule, in declared order.
-  TDlgB* LargePanel;
-  TDlgC* SmallPanel;
+  std::unique_ptr<TDlgB> LargePanel;
+  std::unique_ptr<TDlgC> SmallPanel;
   bool ValuesShown;
   bool TrigShown;
   int32 WindowLeft;

@@ -78,17 +78,14 @@ int TWndw::WindowHeight() const {
 void TWndw::PlaceValuesPanel() {
   const TRect outer = GetWindowRect();
   if (TrigShown) {
-    if (SmallPanel) {
-      SmallPanel->Destroy();
-      delete SmallPanel;
-      SmallPanel = nullptr;
-    }
+    // The small panel's band lies where the scales S, ST and T are drawn.
+    SmallPanel.reset();
     if (ValuesShown) {
-      if (!LargePanel) LargePanel = new TDlgB(this);
+      if (!LargePanel) LargePanel = std::make_unique<TDlgB>(this);
       LargePanel->ShowReadings();
     }
   } else if (ValuesShown) {
-    if (!SmallPanel) SmallPanel = new TDlgC(this);
+    if (!SmallPanel) SmallPanel = std::make_unique<TDlgC>(this);
     SmallPanel->ShowReadings();
   }
   SetWindowPos(nullptr, outer.left, outer.top, GetSystemMetrics(SM_CXSCREEN), WindowHeight(),

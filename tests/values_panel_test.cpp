@@ -50,15 +50,15 @@ TEST_F(ValuesPanelTest, TheFirstPaintCreatesAndFillsTheLargePanel) {
   ASSERT_NE(Window->LargePanel, nullptr);
   EXPECT_EQ(Window->SmallPanel, nullptr);
   EXPECT_EQ(Height(), 341);
-  QWidget* panel = PanelWidget(Window->LargePanel);
+  QWidget* panel = PanelWidget(Window->LargePanel.get());
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->isWindow()) << "a child of the main window, without caption or frame";
   EXPECT_EQ(panel->parentWidget(), ClientWidgetOf(*Window));
   // At (5, 140) dialog units, 387 x 42.
   EXPECT_EQ(panel->geometry(), QRect(8, 228, 581, 68));
-  EXPECT_EQ(FieldText(Window->LargePanel, IDC_T_PRIME), QStringLiteral("5\u00B043'"))
+  EXPECT_EQ(FieldText(Window->LargePanel.get(), IDC_T_PRIME), QStringLiteral("5\u00B043'"))
       << "T' = slot 10";
-  EXPECT_EQ(FieldText(Window->LargePanel, IDC_L_PRIME), QStringLiteral("0")) << "L' = slot 7";
+  EXPECT_EQ(FieldText(Window->LargePanel.get(), IDC_L_PRIME), QStringLiteral("0")) << "L' = slot 7";
 }
 
 // Counts the paints of the panel's fields, by control id.
@@ -80,11 +80,14 @@ TEST_F(ValuesPanelTest, AFieldIsRepaintedOnlyWhenItsTextChanges) {
   QApplication::processEvents();
   TFieldPaints counter;
   QApplication::instance()->installEventFilter(&counter);
-  const std::map<int, QString> before = {{IDC_A_PRIME, FieldText(Window->LargePanel, IDC_A_PRIME)},
-                                         {IDC_C, FieldText(Window->LargePanel, IDC_C)}};
+  const std::map<int, QString> before = {
+      {IDC_A_PRIME, FieldText(Window->LargePanel.get(), IDC_A_PRIME)},
+      {IDC_C, FieldText(Window->LargePanel.get(), IDC_C)}};
   Window->EvLButtonDown(0, TPoint{400, 80});
-  EXPECT_NE(FieldText(Window->LargePanel, IDC_C), before.at(IDC_C)) << "C = reads back at once";
-  EXPECT_EQ(FieldText(Window->LargePanel, IDC_A_PRIME), before.at(IDC_A_PRIME)) << "A' = stays";
+  EXPECT_NE(FieldText(Window->LargePanel.get(), IDC_C), before.at(IDC_C))
+      << "C = reads back at once";
+  EXPECT_EQ(FieldText(Window->LargePanel.get(), IDC_A_PRIME), before.at(IDC_A_PRIME))
+      << "A' = stays";
   for (int i = 0; i < 10 && counter.Paints[IDC_C] == 0; ++i) QApplication::processEvents();
   QApplication::instance()->removeEventFilter(&counter);
   EXPECT_EQ(counter.Paints[IDC_C], 1) << "C = shows its new text";
@@ -102,28 +105,28 @@ TEST_F(ValuesPanelTest, EveryFieldShowsItsSlotInBothPanels) {
       {IDC_T_PRIME, 10}, {IDC_K, 11},      {IDC_CI, 12},     {IDC_BI, 13},     {IDC_L, 14},
       {IDC_S, 15},       {IDC_ST, 16},     {IDC_T, 17}};
   for (const auto& [id, slot] : large)
-    EXPECT_EQ(FieldText(Window->LargePanel, id), FromAnsi(ReadingTexts[slot])) << id;
+    EXPECT_EQ(FieldText(Window->LargePanel.get(), id), FromAnsi(ReadingTexts[slot])) << id;
   Show(*Window, false, true);
   ASSERT_NE(Window->SmallPanel, nullptr);
   const std::pair<int, int> small[] = {
       {IDC_A_PRIME, 0}, {IDC_B, 1},       {IDC_C, 2},  {IDC_D_PRIME, 3}, {IDC_AB, 4},  {IDC_CD, 5},
       {IDC_K_PRIME, 6}, {IDC_L_PRIME, 7}, {IDC_K, 11}, {IDC_CI, 12},     {IDC_BI, 13}, {IDC_L, 14}};
   for (const auto& [id, slot] : small)
-    EXPECT_EQ(FieldText(Window->SmallPanel, id), FromAnsi(ReadingTexts[slot])) << id;
-  EXPECT_EQ(FieldText(Window->SmallPanel, IDC_CI), QStringLiteral("0.66")) << "CI = slot 12";
-  EXPECT_EQ(FieldText(Window->SmallPanel, IDC_S), QStringLiteral("<no field>"));
+    EXPECT_EQ(FieldText(Window->SmallPanel.get(), id), FromAnsi(ReadingTexts[slot])) << id;
+  EXPECT_EQ(FieldText(Window->SmallPanel.get(), IDC_CI), QStringLiteral("0.66")) << "CI = slot 12";
+  EXPECT_EQ(FieldText(Window->SmallPanel.get(), IDC_S), QStringLiteral("<no field>"));
 }
 
 TEST_F(ValuesPanelTest, TheCirclesSwitchBetweenTheTwoPanels) {
-  TDlgB* large = Window->LargePanel;
+  TDlgB* large = Window->LargePanel.get();
   Show(*Window, false, true);
   ASSERT_NE(Window->SmallPanel, nullptr);
-  EXPECT_EQ(Window->LargePanel, large) << "the large panel stays";
+  EXPECT_EQ(Window->LargePanel.get(), large) << "the large panel stays";
   EXPECT_EQ(Height(), 255);
-  EXPECT_EQ(PanelWidget(Window->SmallPanel)->geometry(), QRect(8, 163, 581, 46));
+  EXPECT_EQ(PanelWidget(Window->SmallPanel.get())->geometry(), QRect(8, 163, 581, 46));
   Show(*Window, true, true);
   EXPECT_EQ(Window->SmallPanel, nullptr) << "deleted when the circles return";
-  EXPECT_EQ(Window->LargePanel, large) << "no second large panel";
+  EXPECT_EQ(Window->LargePanel.get(), large) << "no second large panel";
   EXPECT_EQ(Height(), 341);
 }
 
@@ -135,10 +138,10 @@ TEST_F(ValuesPanelTest, ValuesOffShortensTheWindowWithoutTouchingThePanels) {
   for (const TCase& c : {TCase{true, 271}, TCase{false, 210}}) {
     Show(*Window, false, true); // make the small panel exist
     ASSERT_NE(Window->SmallPanel, nullptr);
-    TDlgB* large = Window->LargePanel;
+    TDlgB* large = Window->LargePanel.get();
     Show(*Window, c.Trig, false);
     EXPECT_EQ(Height(), c.Height) << "circles " << c.Trig;
-    EXPECT_EQ(Window->LargePanel, large);
+    EXPECT_EQ(Window->LargePanel.get(), large);
     EXPECT_EQ(Window->SmallPanel != nullptr, !c.Trig) << "circles " << c.Trig;
     Show(*Window, true, true);
   }
@@ -174,7 +177,7 @@ TEST_F(ValuesPanelTest, ThePlacementGivesTheFocusToTheMainWindow) {
 // A click on the panel, on one of its fields or labels, or between them reaches the panel
 // alone: left, right and double clicks leave the rule as it stands.
 TEST_F(ValuesPanelTest, AClickOnThePanelLeavesTheRuleAlone) {
-  QWidget* panel = PanelWidget(Window->LargePanel);
+  QWidget* panel = PanelWidget(Window->LargePanel.get());
   ASSERT_NE(panel, nullptr);
   const std::pair<QWidget*, QPoint> targets[] = {
       {panel, QPoint(300, 30)},                           // between the controls

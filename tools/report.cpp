@@ -86,9 +86,9 @@ std::string ReportFacts(TWndw& w, TReportedPlace place) {
   }
   out << "WindowHeight\t" << (frame ? frame->OuterHeight() : w.Attr.H) << '\n';
   const int clientHeight = frame ? frame->ClientHeight() : 0;
-  const char* panel = PanelVisible(w.LargePanel, clientHeight)   ? "large"
-                      : PanelVisible(w.SmallPanel, clientHeight) ? "small"
-                                                                 : "none";
+  const char* panel = PanelVisible(w.LargePanel.get(), clientHeight)   ? "large"
+                      : PanelVisible(w.SmallPanel.get(), clientHeight) ? "small"
+                                                                       : "none";
   out << "Panel\t" << panel << '\n';
   out << "Legend\t" << OpenWindows(IDD_LEGEND) << '\n';
   out << "TableM\t" << OpenWindows(IDD_TABLEM) << '\n';
