@@ -7,7 +7,9 @@
 #include "platform/dc.h"
 #include "rule/labels.h"
 
+#include <array>
 #include <climits>
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -166,6 +168,15 @@ constexpr TStep BackgroundColor() {
 }
 constexpr TStep RestorePen() {
   return {.Kind = TStepKind::RestorePen};
+}
+
+// The steps of a table with the one at index replaced: a scale that differs from another in
+// one step only.
+template <std::size_t N>
+constexpr std::array<TStep, N> WithStep(const TStep (&steps)[N], std::size_t index, TStep step) {
+  std::array<TStep, N> result;
+  for (std::size_t i = 0; i < N; ++i) result[i] = i == index ? step : steps[i];
+  return result;
 }
 
 } // namespace ScaleSteps

@@ -63,24 +63,9 @@ constexpr TStep StepsBI[] = {
     RestorePen(),                                   // BI14
 };
 
-// B: two decades, 1 to 100, from the left index. Row RowB, ticks down.
-constexpr TStep StepsB[] = {
-    Baseline(),                                     // B0
-    TickRun(10, 10, 10, 9),                         // B1: last 100
-    NewFont(FontS5, 12),                            // B2
-    LabelRun(Whole(10, 20), 8, {Digits, 1}, -2, 8), // B3: u = 10 × i + 20, "2" ... "9"
-    TickRun(60, 2, 21, 5),                          // B4: last 100
-    TickRun(10, 1, 51, 5),                          // B5: last 60
-    TickRun(10, 5, 11, 7),                          // B6: last 60
-    TickRun(10, 0.5, 41, 3),                        // B7: last 30
-    TickRun(1, 1, 10, 9),                           // B8: last 10
-    LabelRun(Whole(1, 2), 9, {Digits, 1}, -2, 8),   // B9: u = i + 2, "2" ... "9", "1"
-    TickRun(6, 0.2, 20, 5),                         // B10: last just below 9.8
-    TickRun(1, 0.1, 51, 5),                         // B11: last just below 6
-    TickRun(1, 0.5, 11, 7),                         // B12: last 6
-    TickRun(1, 0.05, 41, 3),                        // B13: last just below 3
-    RestorePen(),                                   // B14
-};
+// B: BI's steps B0 ... B14 from the left index. Row RowB, ticks down. One step differs: B2
+// makes font S5, in which B3 and B9 draw.
+constexpr auto StepsB = WithStep(StepsBI, 2, NewFont(FontS5, 12));
 
 const TScale ScaleC{&TWndw::RowC,       TScaleFunction::Log, 1,
                     TScaleOrigin::Left, TTickDirection::Up,  StepsC};
