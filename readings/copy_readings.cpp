@@ -13,16 +13,11 @@
 void TWndw::CopyReadings() {
   const TDialogTemplate* panel = FindDialogTemplate(TrigShown ? IDD_LARGE_PANEL : IDD_SMALL_PANEL);
   if (!panel) return;
-  // Each reading field follows its label in the template.
   std::string text;
-  const char* label = "";
   for (const TDialogItem& item : panel->Items) {
     const int slot = ReadingSlotOfField(item.Id);
-    if (slot < 0) {
-      label = item.Text;
-      continue;
-    }
-    text += label;
+    if (slot < 0) continue;
+    text += ReadingSlots[slot].Label;
     text += ' ';
     text += ReadingTexts[slot];
     text += '\n';

@@ -17,37 +17,11 @@
 
 char ReadingTexts[ReadingCount][ReadingTextSize];
 
-const char* const ReadingLabels[ReadingCount] = {
-    "A' =",  "B =",  "C =", "D' =", "A' * B =", "C * D' =", "K' =", "L' =", "S' =",
-    "ST' =", "T' =", "K =", "CI =", "BI =",     "L =",      "S =",  "ST =", "T =",
-};
-
 namespace {
 
-// The slots of ReadingTexts.
-enum TSlot {
-  SlotAIndex,  // A' under the index, the square of D'
-  SlotB,       // B at the cursor
-  SlotC,       // C at the cursor
-  SlotDIndex,  // D' under the index
-  SlotAB,      // A' * B
-  SlotCD,      // C * D'
-  SlotKIndex,  // K' under the index, the cube of D'
-  SlotLIndex,  // L' under the index
-  SlotSIndex,  // S' under the index
-  SlotSTIndex, // ST' under the index
-  SlotTIndex,  // T' under the index
-  SlotK,       // K at the cursor
-  SlotCI,      // CI at the cursor
-  SlotBI,      // BI at the cursor
-  SlotL,       // L at the cursor
-  SlotS,       // S at the cursor
-  SlotST,      // ST at the cursor
-  SlotT,       // T at the cursor
-};
-
 // The slots that read the strip at the cursor.
-constexpr TSlot StripSlots[] = {SlotC, SlotB, SlotAB, SlotCD, SlotCI, SlotBI};
+constexpr int StripSlots[] = {SlotOf("C ="),      SlotOf("B ="),  SlotOf("A' * B ="),
+                              SlotOf("C * D' ="), SlotOf("CI ="), SlotOf("BI =")};
 
 constexpr double Tenth = 0.1;
 constexpr double DegreesPerRadian = 57.29577951308232;
@@ -127,40 +101,40 @@ void TWndw::ComputeReadings() {
 
   auto ri = [this](double v) { return RoundValue(v, true); };
   auto ro = [this](double v) { return RoundValue(v, false); };
-  auto number = [&](TSlot slot, double v) { WriteNumber(ReadingTexts[slot], v, noNumber); };
-  auto angle = [&](TSlot slot, double degrees) {
+  auto number = [&](int slot, double v) { WriteNumber(ReadingTexts[slot], v, noNumber); };
+  auto angle = [&](int slot, double degrees) {
     FormatAngle(ro(degrees));
     std::strcpy(ReadingTexts[slot], AngleText);
   };
   auto stockGroup = [&](double v) {
-    number(SlotL, ro(Log10(v)));
-    number(SlotK, ro(Cube(v)));
+    number(SlotOf("L ="), ro(Log10(v)));
+    number(SlotOf("K ="), ro(Cube(v)));
     const double t = Clamp(v);
-    angle(SlotS, SineDegrees(t));
-    angle(SlotT, TangentDegrees(t));
-    angle(SlotST, SmallAngleDegrees(t));
+    angle(SlotOf("S ="), SineDegrees(t));
+    angle(SlotOf("T ="), TangentDegrees(t));
+    angle(SlotOf("ST ="), SmallAngleDegrees(t));
   };
   auto indexAngles = [&](double dIndex) {
     const double t = Clamp(dIndex);
-    angle(SlotSIndex, SineDegrees(t));
-    angle(SlotTIndex, TangentDegrees(t));
-    angle(SlotSTIndex, SmallAngleDegrees(t));
+    angle(SlotOf("S' ="), SineDegrees(t));
+    angle(SlotOf("T' ="), TangentDegrees(t));
+    angle(SlotOf("ST' ="), SmallAngleDegrees(t));
   };
   // The strip at the cursor reading c, the products with the index readings, and the stock
   // under the product; the inverse scales read `unit` / c and `unit` / B.
   auto stripGroup = [&](double c, double unit, double dIndex, double aIndex) {
-    number(SlotC, c);
+    number(SlotOf("C ="), c);
     const double b = ri(Square(c));
-    number(SlotB, b);
-    number(SlotAB, ro(Product(aIndex, b)));
+    number(SlotOf("B ="), b);
+    number(SlotOf("A' * B ="), ro(Product(aIndex, b)));
     const double p = ro(Product(c, dIndex));
-    number(SlotCD, p);
-    number(SlotCI, ro(Quotient(unit, c)));
-    number(SlotBI, ro(Quotient(unit, b)));
+    number(SlotOf("C * D' ="), p);
+    number(SlotOf("CI ="), ro(Quotient(unit, c)));
+    number(SlotOf("BI ="), ro(Quotient(unit, b)));
     stockGroup(p);
   };
   auto stripOff = [&] {
-    for (TSlot slot : StripSlots) std::strcpy(ReadingTexts[slot], noNumber);
+    for (int slot : StripSlots) std::strcpy(ReadingTexts[slot], noNumber);
   };
 
   // D at the cursor; one pixel is added to every offset read.
@@ -169,11 +143,11 @@ void TWndw::ComputeReadings() {
 
   if (LeftIndexMode) {
     const double dIndex = ri(Pow10(strip + 1, length));
-    number(SlotDIndex, dIndex);
-    number(SlotLIndex, ro(Log10(dIndex)));
+    number(SlotOf("D' ="), dIndex);
+    number(SlotOf("L' ="), ro(Log10(dIndex)));
     const double aIndex = ri(Square(dIndex));
-    number(SlotAIndex, aIndex);
-    number(SlotKIndex, ro(Cube(dIndex)));
+    number(SlotOf("A' ="), aIndex);
+    number(SlotOf("K' ="), ro(Cube(dIndex)));
     indexAngles(dIndex);
 
     if (cursor >= strip)
@@ -182,12 +156,12 @@ void TWndw::ComputeReadings() {
       stripOff();
   } else {
     const double dIndex = ri(Pow10(strip + length + 1, length));
-    number(SlotDIndex, dIndex);
-    number(SlotLIndex, ro(Log10(dIndex)));
+    number(SlotOf("D' ="), dIndex);
+    number(SlotOf("L' ="), ro(Log10(dIndex)));
     const double aIndex = ri(Square(dIndex));
-    number(SlotAIndex, aIndex);
+    number(SlotOf("A' ="), aIndex);
     // The cube from the rounded square.
-    number(SlotKIndex, ro(Product(dIndex, aIndex)));
+    number(SlotOf("K' ="), ro(Product(dIndex, aIndex)));
     indexAngles(dIndex);
 
     // The strip read one decade lower, from 0.1 to 1, and its inverses ten times as large.

@@ -5,69 +5,70 @@
 
 #include "app/wndw.h"
 #include "platform/winapi.h"
-#include "readings/reading_texts.h"
 #include "resources/resource_ids.h"
+
+#include <array>
+#include <cstddef>
 
 namespace {
 
-// The control ids of the reading fields, in field order, and the slot each shows.
-struct TFieldBinding {
-  int ControlId;
-  int Slot;
-};
+// The slots that a panel's fields show, in field order: every slot in the large panel, those
+// of the small panel's rows in the small one.
+template <std::size_t N> constexpr std::array<int, N> PanelSlots(bool small) {
+  std::array<int, N> slots{};
+  std::size_t field = 0;
+  for (int slot = 0; slot < ReadingCount; ++slot) {
+    if (small && !ReadingSlots[slot].InSmallPanel) continue;
+    if (field == N) throw "the panel has fewer fields than readings to show";
+    slots[field++] = slot;
+  }
+  if (field != N) throw "the panel has more fields than readings to show";
+  return slots;
+}
 
-const TFieldBinding LargeFields[18] = {
-    {IDC_A_PRIME, 0},  {IDC_B, 1},       {IDC_C, 2},       {IDC_D_PRIME, 3}, {IDC_AB, 4},
-    {IDC_CD, 5},       {IDC_K_PRIME, 6}, {IDC_L_PRIME, 7}, {IDC_S_PRIME, 8}, {IDC_ST_PRIME, 9},
-    {IDC_T_PRIME, 10}, {IDC_K, 11},      {IDC_CI, 12},     {IDC_BI, 13},     {IDC_L, 14},
-    {IDC_S, 15},       {IDC_ST, 16},     {IDC_T, 17},
-};
-
-const TFieldBinding SmallFields[12] = {
-    {IDC_A_PRIME, 0}, {IDC_B, 1},       {IDC_C, 2},  {IDC_D_PRIME, 3}, {IDC_AB, 4},  {IDC_CD, 5},
-    {IDC_K_PRIME, 6}, {IDC_L_PRIME, 7}, {IDC_K, 11}, {IDC_CI, 12},     {IDC_BI, 13}, {IDC_L, 14},
-};
+constexpr auto LargePanelSlots = PanelSlots<ReadingCount>(false);
+constexpr auto SmallPanelSlots = PanelSlots<SmallPanelReadingCount>(true);
 
 template <std::size_t N>
-void MakeFields(TDialog* panel, TEdit* (&fields)[N], const TFieldBinding (&bindings)[N]) {
+void MakeFields(TDialog* panel, TEdit* (&fields)[N], const std::array<int, N>& slots) {
   for (std::size_t k = 0; k < N; ++k)
-    fields[k] = new TEdit(panel, bindings[k].ControlId, ReadingTextSize);
+    fields[k] = new TEdit(panel, ReadingSlots[slots[k]].ControlId, ReadingTextSize);
 }
 
 template <std::size_t N>
-void ShowSlots(TEdit* const (&fields)[N], const TFieldBinding (&bindings)[N]) {
+void ShowSlots(TEdit* const (&fields)[N], const std::array<int, N>& slots) {
   for (std::size_t k = 0; k < N; ++k)
-    SetWindowTextA(fields[k]->GetHandle(), ReadingTexts[bindings[k].Slot]);
+    SetWindowTextA(fields[k]->GetHandle(), ReadingTexts[slots[k]]);
 }
 
 } // namespace
 
 int ReadingSlotOfField(int controlId) {
-  for (const TFieldBinding& field : LargeFields)
-    if (field.ControlId == controlId) return field.Slot;
+  for (int slot = 0; slot < ReadingCount; ++slot)
+    if (ReadingSlots[slot].ControlId == controlId) return slot;
   return -1;
 }
 
 TDlgB::TDlgB(TWindow* parent) : TDialog(parent, IDD_LARGE_PANEL) {
-  MakeFields(this, Fields, LargeFields);
+  MakeFields(this, Fields, LargePanelSlots);
   Create();
 }
 
 TDlgB::~TDlgB() = default;
 
 void TDlgB::ShowReadings() {
-  ShowSlots(Fields, LargeFields);
+  ShowSlots(Fields, LargePanelSlots);
 }
 
 TDlgC::TDlgC(TWindow* parent) : TDialog(parent, IDD_SMALL_PANEL) {
-  MakeFields(this, Fields, SmallFields);
+  MakeFields(this, Fields, SmallPanelSlots);
   Create();
 }
 
 TDlgC::~TDlgC() = default;
 
 void TDlgC::ShowReadings() {
-  ShowSlots(Fields, SmallFields);
+  ShowSlots(Fields, SmallPanelSlots);
 }
 
 int TWndw::WindowHeight() const {

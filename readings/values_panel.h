@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "readings/reading_texts.h"
 
 // The slot of ReadingTexts that a panel's reading field shows; -1 for a control that is not
 // a reading field.
@@ -15,7 +16,7 @@ class TDlgB : public TDialog {
   ~TDlgB() override;
   void ShowReadings();
 
-  TEdit* Fields[18];
+  TEdit* Fields[ReadingCount];
 };
 
 class TDlgC : public TDialog {
@@ -24,5 +25,5 @@ class TDlgC : public TDialog {
   ~TDlgC() override;
   void ShowReadings();
 
-  TEdit* Fields[12];
+  TEdit* Fields[SmallPanelReadingCount];
 };

@@ -233,19 +233,20 @@ TEST_F(PreferencesTest, TheReadingsFollowWhenTheDialogCloses) {
   Window->StripIndexX = 315;
   Window->CursorOffset = 470;
   Window->ComputeReadings();
-  EXPECT_STREQ(ReadingTexts[5], "3.02");
-  EXPECT_STREQ(ReadingTexts[14], "0.48");
+  constexpr int CD = SlotOf("C * D' ="), L = SlotOf("L =");
+  EXPECT_STREQ(ReadingTexts[CD], "3.02");
+  EXPECT_STREQ(ReadingTexts[L], "0.48");
   RunPreferences(*Window, [](QWidget* dialog) {
     ClickControl(dialog, IDC_OUTPUT1);
     ClickControl(dialog, IDOK);
   });
-  EXPECT_STREQ(ReadingTexts[5], "3") << "one output decimal after OK";
-  EXPECT_STREQ(ReadingTexts[14], "0.5") << "one output decimal after OK";
+  EXPECT_STREQ(ReadingTexts[CD], "3") << "one output decimal after OK";
+  EXPECT_STREQ(ReadingTexts[L], "0.5") << "one output decimal after OK";
   RunPreferences(*Window, [](QWidget* dialog) {
     ClickControl(dialog, IDC_OUTPUT4);
     ClickControl(dialog, IDCANCEL);
   });
-  EXPECT_STREQ(ReadingTexts[5], "3") << "recomputed after Cancel too";
+  EXPECT_STREQ(ReadingTexts[CD], "3") << "recomputed after Cancel too";
 }
 
 TEST(PreferencesScriptTest, TheDriverWorksTheDialogAsAUserWould) {

@@ -31,30 +31,18 @@ struct TState {
 using TTexts = std::array<const char*, ReadingCount>;
 
 // The slots by their panel labels (a prime: under the strip's index).
-enum TSlot {
-  APrime,
-  B,
-  C,
-  DPrime,
-  AB,
-  CD,
-  KPrime,
-  LPrime,
-  SPrime,
-  STPrime,
-  TPrime,
-  K,
-  CI,
-  BI,
-  L,
-  S,
-  ST,
-  T
-};
+constexpr int APrime = SlotOf("A' ="), B = SlotOf("B ="), C = SlotOf("C ="),
+              DPrime = SlotOf("D' ="), AB = SlotOf("A' * B ="), CD = SlotOf("C * D' ="),
+              KPrime = SlotOf("K' ="), LPrime = SlotOf("L' ="), SPrime = SlotOf("S' ="),
+              K = SlotOf("K ="), CI = SlotOf("CI ="), BI = SlotOf("BI ="), L = SlotOf("L ="),
+              S = SlotOf("S ="), T = SlotOf("T =");
 
 constexpr int StripSlots[] = {B, C, AB, CD, CI, BI};
+constexpr int AngleSlots[] = {SPrime, SlotOf("ST' ="), SlotOf("T' ="), S, SlotOf("ST ="), T};
 constexpr bool IsAngleSlot(int slot) {
-  return (slot >= SPrime && slot <= TPrime) || slot >= S;
+  for (int s : AngleSlots)
+    if (s == slot) return true;
+  return false;
 }
 
 const char* const NoNumber = "no number";
@@ -95,7 +83,7 @@ TEST_P(ReadingsTable, FillsEverySlot) {
   for (auto& slot : ReadingTexts) std::strcpy(slot, "stale");
   Compute(c.state);
   for (int slot = 0; slot < ReadingCount; ++slot)
-    EXPECT_STREQ(ReadingTexts[slot], c.texts[slot]) << ReadingLabels[slot];
+    EXPECT_STREQ(ReadingTexts[slot], c.texts[slot]) << ReadingSlots[slot].Label;
 }
 
 // In the expected texts \260 is the degree sign, the byte B0.
@@ -189,7 +177,7 @@ TEST_F(ReadingsTest, CursorOnTheIndexIsOnTheStrip) {
     Compute(c.state);
     for (int slot : StripSlots)
       EXPECT_EQ(std::strcmp(ReadingTexts[slot], NoNumber) != 0, c.onStrip)
-          << ReadingLabels[slot] << " s=" << c.state.strip << " c=" << c.state.cursor;
+          << ReadingSlots[slot].Label << " s=" << c.state.strip << " c=" << c.state.cursor;
   }
 }
 
@@ -263,7 +251,7 @@ bool IsAngleText(const char* text, TAngleForm form) {
     for (int s : StripSlots) stripSlot = stripSlot || s == slot;
     if (!valid || (stripSlot && !onStrip && !noNumber))
       return ::testing::AssertionFailure()
-             << ReadingLabels[slot] << " \"" << text << "\" at s=" << window.StripOffset
+             << ReadingSlots[slot].Label << " \"" << text << "\" at s=" << window.StripOffset
              << " c=" << window.CursorOffset << (window.LeftIndexMode ? " left" : " right")
              << " L=" << window.ScaleLength;
   }
@@ -322,7 +310,7 @@ struct TWorstCase {
   int screenWidth;
   TChoice choice;
   TState state;
-  std::vector<std::pair<TSlot, const char*>> texts; // the slots that show the case
+  std::vector<std::pair<int, const char*>> texts; // the slots that show the case
 };
 
 class WorstCases : public ReadingsTest, public ::testing::WithParamInterface<TWorstCase> {};
@@ -334,7 +322,7 @@ TEST_P(WorstCases, ShowNoNumber) {
   Compute(c.state);
   EXPECT_TRUE(HoldsReadings(*window, c.choice.form));
   for (const auto& [slot, text] : c.texts)
-    EXPECT_STREQ(ReadingTexts[slot], text) << ReadingLabels[slot];
+    EXPECT_STREQ(ReadingTexts[slot], text) << ReadingSlots[slot].Label;
 }
 
 constexpr TChoice OneDecimalDown = {1, 2, TMode::Down, TAngleForm::Minutes};

@@ -3,6 +3,7 @@
 // the window height that makes room for it.
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_lookup.h"
+#include "platform/resource.h"
 #include "readings/reading_texts.h"
 #include "readings/values_panel.h"
 #include "resources/resource_ids.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -99,22 +101,48 @@ TEST_F(ValuesPanelTest, EveryFieldShowsItsSlotInBothPanels) {
   Window->StripIndexX = 315;
   Window->CursorOffset = 470;
   Window->ComputeReadings();
-  const std::pair<int, int> large[] = {
-      {IDC_A_PRIME, 0},  {IDC_B, 1},       {IDC_C, 2},       {IDC_D_PRIME, 3}, {IDC_AB, 4},
-      {IDC_CD, 5},       {IDC_K_PRIME, 6}, {IDC_L_PRIME, 7}, {IDC_S_PRIME, 8}, {IDC_ST_PRIME, 9},
-      {IDC_T_PRIME, 10}, {IDC_K, 11},      {IDC_CI, 12},     {IDC_BI, 13},     {IDC_L, 14},
-      {IDC_S, 15},       {IDC_ST, 16},     {IDC_T, 17}};
-  for (const auto& [id, slot] : large)
-    EXPECT_EQ(FieldText(Window->LargePanel.get(), id), FromAnsi(ReadingTexts[slot])) << id;
+  for (int slot = 0; slot < ReadingCount; ++slot)
+    EXPECT_EQ(FieldText(Window->LargePanel.get(), ReadingSlots[slot].ControlId),
+              FromAnsi(ReadingTexts[slot]))
+        << ReadingSlots[slot].Label;
   Show(*Window, false, true);
   ASSERT_NE(Window->SmallPanel, nullptr);
-  const std::pair<int, int> small[] = {
-      {IDC_A_PRIME, 0}, {IDC_B, 1},       {IDC_C, 2},  {IDC_D_PRIME, 3}, {IDC_AB, 4},  {IDC_CD, 5},
-      {IDC_K_PRIME, 6}, {IDC_L_PRIME, 7}, {IDC_K, 11}, {IDC_CI, 12},     {IDC_BI, 13}, {IDC_L, 14}};
-  for (const auto& [id, slot] : small)
-    EXPECT_EQ(FieldText(Window->SmallPanel.get(), id), FromAnsi(ReadingTexts[slot])) << id;
+  for (int slot = 0; slot < ReadingCount; ++slot) {
+    if (!ReadingSlots[slot].InSmallPanel) continue;
+    EXPECT_EQ(FieldText(Window->SmallPanel.get(), ReadingSlots[slot].ControlId),
+              FromAnsi(ReadingTexts[slot]))
+        << ReadingSlots[slot].Label;
+  }
   EXPECT_EQ(FieldText(Window->SmallPanel.get(), IDC_CI), QStringLiteral("0.66")) << "CI = slot 12";
   EXPECT_EQ(FieldText(Window->SmallPanel.get(), IDC_S), QStringLiteral("<no field>"));
+}
+
+// The templates lay the panels out: each reading field stands beside its reading's label, the
+// large panel has a field for every reading, the small one for those of its two rows.
+TEST(ValuesPanelTemplateTest, EachFieldStandsBesideTheLabelOfItsReading) {
+  for (const bool small : {false, true}) {
+    SCOPED_TRACE(small ? "small panel" : "large panel");
+    const TDialogTemplate* panel = FindDialogTemplate(small ? IDD_SMALL_PANEL : IDD_LARGE_PANEL);
+    ASSERT_NE(panel, nullptr);
+    std::set<int> shown;
+    const char* label = nullptr;
+    for (const TDialogItem& item : panel->Items) {
+      const int slot = ReadingSlotOfField(item.Id);
+      if (slot < 0) {
+        label = item.Text;
+        continue;
+      }
+      ASSERT_NE(label, nullptr) << ReadingSlots[slot].Label;
+      EXPECT_STREQ(label, ReadingSlots[slot].Label);
+      shown.insert(slot);
+      label = nullptr;
+    }
+    std::set<int> expected;
+    for (int slot = 0; slot < ReadingCount; ++slot)
+      if (!small || ReadingSlots[slot].InSmallPanel) expected.insert(slot);
+    EXPECT_EQ(shown, expected);
+  }
+  EXPECT_EQ(SmallPanelReadingCount, 12);
 }
 
 TEST_F(ValuesPanelTest, TheCirclesSwitchBetweenTheTwoPanels) {

@@ -63,7 +63,7 @@ QImage DevicePicture(const TSurface& surface, int clientHeight, QWidget* client)
 std::string ReportFacts(TWndw& w, TReportedPlace place) {
   std::ostringstream out;
   for (int slot = 0; slot < ReadingCount; ++slot)
-    out << ReadingLabels[slot] << '\t' << Utf8(ReadingTexts[slot]) << '\n';
+    out << ReadingSlots[slot].Label << '\t' << Utf8(ReadingTexts[slot]) << '\n';
   const std::pair<const char*, long> numbers[] = {
       {"StripOffset", w.StripOffset},         {"CursorOffset", w.CursorOffset},
       {"StripIndexX", w.StripIndexX},         {"CursorX", w.CursorX},
