@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/qt/accelerator_filter.h"
+#include "platform/qt/command_line.h"
 #include "platform/qt/font_engine.h"
 #include "platform/qt/look.h"
 #include "platform/qt/window_lookup.h"
@@ -23,8 +24,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -42,19 +43,63 @@ void CloseScreenConfig() {
   ScreenConfigFd = -1;
 }
 
-// While the window system is being opened on the program's own choice of platform, Qt's notes
-// are held back: if no display can be opened, one line says so instead of Qt's own advice.
-bool OpeningDisplay = false;
-std::vector<std::string> HeldMessages;
-
 const char NoDisplayMessage[] =
     "vernalux: cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY is usable)\n";
 
+// While the window system is being opened on a display, the program's choice of platform or
+// the user's, whatever is written to standard error (Qt's notes and those of the libraries
+// under it) is held in memory: if no display can be opened, one line says so instead of their
+// advice and an abort. The real standard error is kept here meanwhile.
+int RealStandardError = -1;
+
+void HoldStandardError() {
+  std::fflush(stderr);
+  const int held = memfd_create("vernalux-held-messages", MFD_CLOEXEC);
+  if (held < 0) return; // then nothing is held
+  RealStandardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (RealStandardError >= 0) dup2(held, STDERR_FILENO);
+  close(held);
+}
+
+// Gives standard error back and returns what was written to it while it was held.
+std::string ReleaseStandardError() {
+  if (RealStandardError < 0) return std::string();
+  std::fflush(stderr);
+  std::string text;
+  char buffer[4096];
+  for (off_t at = 0;;) {
+    const ssize_t n = pread(STDERR_FILENO, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(buffer, std::size_t(n));
+    at += n;
+  }
+  dup2(RealStandardError, STDERR_FILENO);
+  close(RealStandardError);
+  RealStandardError = -1;
+  return text;
+}
+
 [[noreturn]] void NoDisplay() {
+  ReleaseStandardError();
   std::fputs(NoDisplayMessage, stderr);
   std::fflush(stderr);
   std::_Exit(1);
 }
+
+// The window system could not be opened: a platform that is not installed at all is named in
+// Qt's own words (with the platforms that are); any other failure is a display that cannot be
+// opened.
+[[noreturn]] void OpeningFailed(const std::string& fatal) {
+  const std::string held = ReleaseStandardError();
+  if (held.find("Could not find the Qt platform plugin") == std::string::npos) NoDisplay();
+  std::fwrite(held.data(), 1, held.size(), stderr);
+  std::fputs(fatal.c_str(), stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+bool OpeningDisplay = false;
 
 // Qt's own notes that say nothing to the user of this program are dropped.
 void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -63,11 +108,7 @@ void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
   for (const char* noise : Noise)
     if (message.contains(QLatin1String(noise))) return;
   const std::string line = qFormatLogMessage(type, context, message).toStdString() + "\n";
-  if (OpeningDisplay) {
-    if (type == QtFatalMsg) NoDisplay();
-    HeldMessages.push_back(line);
-    return;
-  }
+  if (OpeningDisplay && type == QtFatalMsg) OpeningFailed(line);
   std::fputs(line.c_str(), stderr);
 }
 
@@ -152,11 +193,15 @@ bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options, std:
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
   } else if (options.PlatformName) {
     setenv("QT_QPA_PLATFORM", options.PlatformName, 1);
-  } else if (!Set("QT_QPA_PLATFORM")) {
-    const std::string platforms = ChoosePlatforms();
-    if (platforms.empty()) NoDisplay();
-    setenv("QT_QPA_PLATFORM", platforms.c_str(), 1);
+  } else {
+    // The user's choice of platform stands; without one the program chooses.
+    if (!Set("QT_QPA_PLATFORM") && !CommandLineNamesPlatform(argc, argv)) {
+      const std::string platforms = ChoosePlatforms();
+      if (platforms.empty()) NoDisplay();
+      setenv("QT_QPA_PLATFORM", platforms.c_str(), 1);
+    }
     OpeningDisplay = true;
+    HoldStandardError();
   }
   qInstallMessageHandler(FilterMessages);
   // A window given a native window of its own (as windows placed by their frame are) leaves
@@ -169,8 +214,8 @@ bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options, std:
   CloseScreenConfig(); // the window system has read it
   if (OpeningDisplay) {
     OpeningDisplay = false;
-    for (const std::string& line : HeldMessages) std::fputs(line.c_str(), stderr);
-    HeldMessages.clear();
+    const std::string held = ReleaseStandardError();
+    std::fwrite(held.data(), 1, held.size(), stderr);
   }
   QApplication::setQuitOnLastWindowClosed(false);
   // The application id names the desktop entry: it is the Wayland app id and the X11 window
