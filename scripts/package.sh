@@ -6,21 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-
-tools=(dpkg-dev debhelper lintian)
-missing=()
-for p in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
-fi
-if ! dpkg-checkbuilddeps >/dev/null 2>&1; then
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y "$root"
-fi
+scripts/install-missing.sh dpkg-dev debhelper lintian
+# The build dependencies of debian/control that are not met, by name: without their versions,
+# architectures and alternatives (the first of these is taken).
+unmet=$(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' |
+  sed -E 's/\([^)]*\)//g; s/\[[^]]*\]//g; s/\|[[:space:]]*[^[:space:]]+//g') || true
+# shellcheck disable=SC2086 # one word per package
+[ -z "$unmet" ] || scripts/install-missing.sh $unmet
 
 # dpkg-buildpackage builds inside the tree and writes its results beside it: work on a copy.
 work=$(mktemp -d)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages Vernalux needs (those that are missing) and builds it in build/.
+# Installs the Debian packages Vernalux needs (those that are missing; see
+# scripts/install-missing.sh for when it needs root) and builds it in build/.
 #   scripts/setup.sh           what building and running the program need
 #   scripts/setup.sh --tests   that, and what the tests and benchmarks need besides
 set -euo pipefail
@@ -32,17 +33,7 @@ case "${1:-}" in
   *) echo "usage: scripts/setup.sh [--tests]" >&2; exit 2 ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
-fi
+scripts/install-missing.sh "${packages[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
