@@ -4,8 +4,9 @@
 # debootstrap; it needs apt and a configured mirror): installs dist/vernalux_*.deb there with
 # apt-get, which must pull in everything the program needs, starts vernalux under Xvfb with a
 # small window manager, opens the help book with F1, ends the program with Ctrl+X, starts it
-# again the way the desktop entry does and checks where the settings file went, and shows
-# the man page. Run as root, after scripts/package.sh:
+# again the way the desktop entry does and checks where the settings file went, shows the
+# man page, and asks the program for its version and usage. Run as root, after
+# scripts/package.sh:
 #   scripts/check-fresh-install.sh ROOT [PACKAGE.deb]
 set -euo pipefail
 root=$(realpath "${1:?usage: check-fresh-install.sh ROOT [PACKAGE.deb]}")
@@ -16,6 +17,7 @@ for m in proc dev dev/pts; do
   mountpoint -q "$root/$m" || mount --bind "/$m" "$root/$m"
 done
 cp "$deb" "$root/tmp/"
+cp tests/e2e/common.sh "$root/tmp/vernalux-e2e-common.sh"
 deb_name=$(basename "$deb")
 
 chroot "$root" /bin/bash -s "$deb_name" <<'IN_ROOT'
@@ -29,27 +31,12 @@ grep -E '^[0-9]+ upgraded|^Setting up vernalux' /tmp/apt.log
 echo "## the tools of this check: Xvfb, a window manager, xdotool, man"
 apt-get install -y -q --no-install-recommends xvfb openbox xdotool x11-utils man-db >/dev/null
 
+source /tmp/vernalux-e2e-common.sh
 fail() { echo "FAIL: $*"; xwininfo -root -tree 2>/dev/null | grep '"' | head -n 20; exit 1; }
-wait_for() { # NAME-REGEX: sets $wid to the first visible window so named
-  wid=""
-  for _ in $(seq 150); do
-    wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
 
-exec 3>/tmp/display
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 /tmp/display)"
-openbox >/tmp/openbox.log 2>&1 &
-wm=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+make_scratch
+start_x_session 1024x768 || fail "no X session"
 sleep 1
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
 
 # Runs COMMAND in DIR, opens the help with F1, then ends the program with Ctrl+X.
 run_once() { # DIR COMMAND...
@@ -57,17 +44,17 @@ run_once() { # DIR COMMAND...
   mkdir -p "$dir"
   (cd "$dir" && exec "$@") >/tmp/vernalux.log 2>&1 &
   local app=$!
-  wait_for '^ Vernalux$' || { cat /tmp/vernalux.log; fail "the main window did not appear"; }
+  wait_for 30 window_named '^ Vernalux$' || { cat /tmp/vernalux.log; fail "the main window did not appear"; }
   echo "main window: $(xprop -id "$wid" WM_CLASS)"
   xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
   xdotool key F1
-  wait_for '^Vernalux Help$' || fail "F1 did not open the help book"
+  wait_for 30 window_named '^Vernalux Help$' || fail "F1 did not open the help book"
   echo "help viewer: \"$(xdotool getwindowname "$wid")\", $(xwininfo -id "$wid" | awk '/Width:|Height:/ {printf "%s ", $NF}')pixels"
-  wait_for '^ Vernalux$'
+  wait_for 30 window_named '^ Vernalux$'
   xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
   xdotool key ctrl+x
-  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app" 2>/dev/null && fail "Ctrl+X did not end the program"
+  ended() { ! kill -0 "$app" 2>/dev/null; }
+  wait_for 10 ended || fail "Ctrl+X did not end the program"
   wait "$app" || fail "the program ended with status $?"
 }
 
@@ -87,5 +74,8 @@ echo "## man vernalux"
 MANWIDTH=80 man vernalux >/tmp/man.txt 2>&1 || { cat /tmp/man.txt; fail "man vernalux failed"; }
 head -n 12 /tmp/man.txt
 grep -q 'vernalux - a slide rule drawn to scale' /tmp/man.txt || fail "man vernalux shows another page"
+
+echo "## vernalux --version and --help, without a display"
+(unset DISPLAY; vernalux --version && vernalux --help | head -n 1) || fail "vernalux --version or --help failed"
 echo "## the fresh root runs Vernalux"
 IN_ROOT

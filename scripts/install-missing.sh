@@ -16,7 +16,8 @@ if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
     as_root=(sudo)
   else
-    echo "Missing Debian packages: ${missing[*]}. Install them as root: apt-get install ${missing[*]}" >&2
+    echo "Missing Debian packages: ${missing[*]}." \
+      "Install them as root: apt-get install ${missing[*]}" >&2
     exit 1
   fi
 fi

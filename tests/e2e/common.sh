@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Helpers shared by the end-to-end scripts.
+# Helpers shared by the end-to-end scripts, scripts/screenshot.sh and
+# scripts/check-fresh-install.sh.
 
 # Waits until the command succeeds, trying again every tenth of a second for at most $1
 # seconds (and once more at the end).
@@ -19,4 +20,33 @@ make_scratch() {
   work=$(mktemp -d)
   pids=()
   trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+}
+
+# Whether a window manager runs: the window its check property names exists (the property
+# stays on the root window when the manager is gone).
+wm_running() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') &&
+    xwininfo -id "$check" >/dev/null 2>&1
+}
+
+# A private X server of the size given (WIDTHxHEIGHT) with openbox on it, their logs and the
+# server's display number in $work, both on $pids; DISPLAY names the server. After
+# make_scratch.
+start_x_session() { # WIDTHxHEIGHT
+  exec {display_fd}>"$work/display"
+  Xvfb -displayfd "$display_fd" -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_for 10 test -s "$work/display" || { echo "Xvfb did not start" >&2; return 1; }
+  exec {display_fd}>&-
+  export DISPLAY=":$(head -n1 "$work/display")"
+  openbox >>"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for 10 wm_running || { echo "the window manager did not start" >&2; return 1; }
+}
+
+# Whether a visible window has the name (an extended regular expression); sets $wid to the
+# first such window.
+window_named() {
+  wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$wid" ]
 }

@@ -36,13 +36,22 @@ done
 for f in "${files[@]}"; do
   [ -s "$prefix/$f" ] || fail "missing $f"
 done
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
 for size in 16 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
   [ -s "$png" ] || continue
-  # A PNG's width and height are the big-endian words at bytes 16 and 20.
-  dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  dims=$(png_size "$png")
   [ "$dims" = "${size}x$size" ] || fail "the $size pixel icon is $dims"
 done
+# The screenshot is the whole window on a 1024 x 768 screen, as its metainfo says.
+shot=$prefix/share/vernalux/screenshot.png
+if [ -s "$shot" ]; then
+  dims=$(png_size "$shot")
+  [ "$dims" = "1024x768" ] || fail "the screenshot is $dims, not the 1024x768 screen"
+  grep -q 'width="1024" height="768"' "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo does not give the screenshot's size"
+fi
 [ -x "$prefix/libexec/vernalux/vernalux-launcher" ] || fail "the launcher is not executable"
 
 # Every picture the help book shows lies beside it.
