@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The web build: the system and the platform's core with the page's peers (platform/web/),
-# compiled by Emscripten into vernalux.js and vernalux.wasm beside index.html, page.js and the
-# help book with its pictures. Static files only.
+# compiled by Emscripten into vernalux.js and vernalux.wasm beside index.html, the page's
+# modules (page.js and those it imports, page_kinds.js among them, written from
+# platform/web/page_kinds.h) and the help book with its pictures. Static files only.
 add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/web/std_compat.h" -Wall -Wextra)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../sources.cmake)
@@ -12,11 +13,22 @@ add_executable(vernalux ${VERNALUX_CORE_SOURCES} ${WEB_PEER_SOURCES} ${VERNALUX_
   ${VERNALUX_SYSTEM_SOURCES})
 target_include_directories(vernalux PRIVATE ${CMAKE_SOURCE_DIR})
 # Asyncify lets the message loop wait inside a call for the page's next input, as modal
-# dialogs and message boxes do.
-target_link_options(vernalux PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+# dialogs and message boxes do. The program is an ES module that page.js starts, handing it
+# the page (Module.page).
+target_link_options(vernalux PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE
+  -sEXPORT_ES6 -sEXPORT_NAME=createVernalux -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vernalux_page_hidden)
 
-configure_file(platform/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
-configure_file(platform/web/page.js ${CMAKE_BINARY_DIR}/page.js COPYONLY)
+# The page's kinds of messages, written from the header that the program's side includes.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page_kinds.js
+  COMMAND ${CMAKE_COMMAND} -DHEADER=${CMAKE_SOURCE_DIR}/platform/web/page_kinds.h
+    -DOUTPUT=${CMAKE_BINARY_DIR}/page_kinds.js -P ${CMAKE_CURRENT_LIST_DIR}/page_kinds.cmake
+  DEPENDS platform/web/page_kinds.h ${CMAKE_CURRENT_LIST_DIR}/page_kinds.cmake)
+add_custom_target(page_kinds ALL DEPENDS ${CMAKE_BINARY_DIR}/page_kinds.js)
+
+file(GLOB PAGE_FILES CONFIGURE_DEPENDS platform/web/*.js platform/web/index.html)
+foreach(file ${PAGE_FILES})
+  get_filename_component(name ${file} NAME)
+  configure_file(${file} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
+endforeach()
 configure_file(help/NORIX_E.HLP ${CMAKE_BINARY_DIR}/help/NORIX_E.html COPYONLY)

@@ -17,54 +17,64 @@ namespace {
 // clang-format off
 EM_JS(void, vx_dialog_create,
       (int handle, int kind, const char* caption, int x, int y, int w, int h),
-      { Vernalux.dialogCreate(handle, kind, UTF8ToString(caption), x, y, w, h); });
+      { Module.page.dialogCreate(handle, kind, UTF8ToString(caption), x, y, w, h); });
 EM_JS(void, vx_control_create,
-      (int dialog, int id, int kind, const char* text, int x, int y, int w, int h, int right,
-       int sunken),
-      { Vernalux.controlCreate(dialog, id, kind, UTF8ToString(text), x, y, w, h, right, sunken); });
+      (int dialog, int id, int kind, const char* text, int x, int y, int w, int h, int style),
+      { Module.page.controlCreate(dialog, id, kind, UTF8ToString(text), x, y, w, h, style); });
 EM_JS(void, vx_control_set_text, (int dialog, int id, const char* text),
-      { Vernalux.controlSetText(dialog, id, UTF8ToString(text)); });
+      { Module.page.controlSetText(dialog, id, UTF8ToString(text)); });
 EM_JS(char*, vx_control_text, (int dialog, int id), {
-  const text = Vernalux.controlText(dialog, id);
+  const text = Module.page.controlText(dialog, id);
   const size = lengthBytesUTF8(text) + 1;
   const copy = _malloc(size);
   stringToUTF8(text, copy, size);
   return copy;
 });
-EM_JS(int, vx_control_state, (int dialog, int id, int what, int value),
-      { return Vernalux.controlState(dialog, id, what, value); });
-EM_JS(void, vx_window_show, (int handle), { Vernalux.windowShow(handle); });
-EM_JS(void, vx_window_destroy, (int handle), { Vernalux.windowDestroy(handle); });
+EM_JS(int, vx_control_state, (int dialog, int id, int request, int value),
+      { return Module.page.controlState(dialog, id, request, value); });
+EM_JS(void, vx_window_show, (int handle), { Module.page.windowShow(handle); });
+EM_JS(void, vx_window_destroy, (int handle), { Module.page.windowDestroy(handle); });
 EM_JS(void, vx_window_rect, (int handle, int* out), {
-  const r = Vernalux.windowRect(handle);
+  const r = Module.page.windowRect(handle);
   for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = r[i];
 });
 // clang-format on
 
-// The kinds of page/page.js's controlCreate.
-int PageKind(TControlKind kind) {
+// How the page builds a control of the kind.
+TPageControlKind PageKind(TControlKind kind) {
   switch (kind) {
   case TControlKind::Static:
-    return 0;
+    return TPageControlKind::Text;
   case TControlKind::EtchedFrame:
-    return 1;
+    return TPageControlKind::EtchedFrame;
   case TControlKind::GroupBox:
-    return 2;
+    return TPageControlKind::GroupBox;
   case TControlKind::RadioButton:
   case TControlKind::AutoRadioButton:
-    return 3;
+    return TPageControlKind::RadioButton;
   case TControlKind::CheckBox:
   case TControlKind::AutoCheckBox:
-    return 4;
+    return TPageControlKind::CheckBox;
   case TControlKind::PushButton:
-    return 5;
+    return TPageControlKind::PushButton;
   case TControlKind::DefPushButton:
-    return 6;
+    return TPageControlKind::DefaultPushButton;
   }
-  return 0;
+  return TPageControlKind::Text;
 }
 
-enum TControlState { SetChecked = 0, Checked = 1, SetEnabled = 2, Enabled = 3, Focus = 4 };
+// The looks of a text control: right-aligned, with a sunken edge.
+int PageStyle(const TDialogItem& item) {
+  int style = 0;
+  if (item.Style & SS_RIGHT) style |= int(TPageControlStyle::RightAligned);
+  if (item.Style & WS_EX_STATICEDGE) style |= int(TPageControlStyle::SunkenEdge);
+  return style;
+}
+
+// Asks the control in the page, and returns its answer.
+int AskControl(int dialog, int id, TPageControlRequest request, int value = 0) {
+  return vx_control_state(dialog, id, int(request), value);
+}
 
 class TWebControlPeer : public TWindowPeer {
  public:
@@ -83,14 +93,20 @@ class TWebControlPeer : public TWindowPeer {
     return ansi;
   }
   void Show() override {}
-  bool SetFocus() override { return vx_control_state(Dialog, Id, Focus, 0) != 0; }
+  bool SetFocus() override { return AskControl(Dialog, Id, TPageControlRequest::Focus) != 0; }
   bool Enable(bool enable) override {
-    return vx_control_state(Dialog, Id, SetEnabled, enable) != 0;
+    return AskControl(Dialog, Id, TPageControlRequest::Enable, enable) != 0;
   }
-  bool IsEnabled() const override { return vx_control_state(Dialog, Id, Enabled, 0) != 0; }
+  bool IsEnabled() const override {
+    return AskControl(Dialog, Id, TPageControlRequest::IsEnabled) != 0;
+  }
   bool IsVisible() const override { return true; }
-  void SetCheck(bool checked) override { vx_control_state(Dialog, Id, SetChecked, checked); }
-  bool IsChecked() const override { return vx_control_state(Dialog, Id, Checked, 0) != 0; }
+  void SetCheck(bool checked) override {
+    AskControl(Dialog, Id, TPageControlRequest::SetCheck, checked);
+  }
+  bool IsChecked() const override {
+    return AskControl(Dialog, Id, TPageControlRequest::IsChecked) != 0;
+  }
 
  private:
   int Dialog;
@@ -103,19 +119,21 @@ class TWebDialogPeer : public TPageWindowPeer {
   TWebDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal)
       : Owner(owner), Template(dialogTemplate) {
     const bool child = (Template.Style & WS_CHILD) && !modal;
-    const int kind = modal ? 2 : child ? 0 : 1;
+    const TPageDialogKind kind = modal   ? TPageDialogKind::Modal
+                                 : child ? TPageDialogKind::Child
+                                         : TPageDialogKind::Popup;
     const std::string caption = PageText(Template.Caption ? Template.Caption : "");
     X = DialogUnitsToPixelsX(Template.X);
     Y = DialogUnitsToPixelsY(Template.Y);
     W = DialogUnitsToPixelsX(Template.Width);
     H = DialogUnitsToPixelsY(Template.Height);
-    vx_dialog_create(Handle(), kind, caption.c_str(), X, Y, W, H);
+    vx_dialog_create(Handle(), int(kind), caption.c_str(), X, Y, W, H);
     for (const TDialogItem& item : Template.Items) {
       const std::string text = PageText(item.Text ? item.Text : "");
-      vx_control_create(Handle(), item.Id, PageKind(item.Kind), text.c_str(),
+      vx_control_create(Handle(), item.Id, int(PageKind(item.Kind)), text.c_str(),
                         DialogUnitsToPixelsX(item.X), DialogUnitsToPixelsY(item.Y),
                         DialogUnitsToPixelsX(item.Width), DialogUnitsToPixelsY(item.Height),
-                        (item.Style & SS_RIGHT) != 0, (item.Style & WS_EX_STATICEDGE) != 0);
+                        PageStyle(item));
     }
   }
   ~TWebDialogPeer() override { vx_window_destroy(Handle()); }
@@ -163,9 +181,9 @@ class TWebDialogPeer : public TPageWindowPeer {
   }
 
   void Receive(const TPageMessage& m) override {
-    if (m.Kind == TPageMessage::Control)
+    if (m.Kind == TPageMessageKind::Control)
       Owner.Command(m.Args[0]);
-    else if (m.Kind == TPageMessage::Close)
+    else if (m.Kind == TPageMessageKind::Close)
       Owner.Command(IDCANCEL);
   }
 

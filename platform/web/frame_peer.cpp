@@ -18,19 +18,20 @@
 namespace {
 
 // clang-format off
-EM_JS(void, vx_frame_create, (int handle), { Vernalux.frameCreate(handle); });
+EM_JS(void, vx_frame_create, (int handle), { Module.page.frameCreate(handle); });
 EM_JS(void, vx_menu_add, (int handle, int kind, const char* text, int command),
-      { Vernalux.menuAdd(handle, kind, UTF8ToString(text), command); });
+      { Module.page.menuAdd(handle, kind, UTF8ToString(text), command); });
 EM_JS(void, vx_accelerator_add, (int handle, int flags, int key),
-      { Vernalux.acceleratorAdd(handle, flags, key); });
+      { Module.page.acceleratorAdd(handle, flags, key); });
 EM_JS(int, vx_frame_size, (int handle, int width, int height, int deviceWidth, int deviceHeight),
-      { return Vernalux.frameSize(handle, width, height, deviceWidth, deviceHeight); });
+      { return Module.page.frameSize(handle, width, height, deviceWidth, deviceHeight); });
 EM_JS(void, vx_frame_present, (int handle, const unsigned char* rgba, int x, int y, int w, int h), {
-  Vernalux.framePresent(handle, new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), x,
+  Module.page.framePresent(handle, new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), x,
                         y, w, h);
 });
-EM_JS(void, vx_post, (int kind, int handle), { Vernalux.postLater([ kind, handle ]); });
-EM_JS(void, vx_focus_canvas, (), { document.getElementById("client").focus(); });
+EM_JS(void, vx_post, (int kind, int handle), { Module.page.postLater([ kind, handle ]); });
+EM_JS(void, vx_frame_title, (const char* text), { Module.page.frameTitle(UTF8ToString(text)); });
+EM_JS(void, vx_frame_focus, (), { Module.page.frameFocus(); });
 EM_JS(double, vx_device_ratio, (), { return window.devicePixelRatio || 1; });
 // clang-format on
 
@@ -64,7 +65,7 @@ class TWebFramePeer : public TPageWindowPeer {
   void SetText(const std::string& text) override {
     Title = text;
     const std::string page = PageText(text);
-    EM_ASM({ document.title = UTF8ToString($0).trim(); }, page.c_str());
+    vx_frame_title(page.c_str());
   }
   std::string Text() const override { return Title; }
   void Show() override {
@@ -73,7 +74,7 @@ class TWebFramePeer : public TPageWindowPeer {
     PostPaint();
   }
   bool SetFocus() override {
-    vx_focus_canvas();
+    vx_frame_focus();
     return true;
   }
 
@@ -81,7 +82,7 @@ class TWebFramePeer : public TPageWindowPeer {
     // Like a paint message: runs when the queue reaches it, unless UpdateWindow comes first.
     if (PaintPosted) return;
     PaintPosted = true;
-    vx_post(TPageMessage::Paint, Handle());
+    vx_post(int(TPageMessageKind::Paint), Handle());
   }
   void Present(const TRegion& region) override {
     if (FitCanvas()) return;
@@ -118,19 +119,19 @@ class TWebFramePeer : public TPageWindowPeer {
 
   void Receive(const TPageMessage& m) override {
     switch (m.Kind) {
-    case TPageMessage::Paint:
+    case TPageMessageKind::Paint:
       PaintPosted = false;
       Cycle.PaintPending();
       break;
-    case TPageMessage::Mouse: {
+    case TPageMessageKind::Mouse: {
       TMessage message{uint(m.Args[0]), 0, uint(m.Args[1]), {m.Args[2], m.Args[3]}};
       if (Enabled) Owner.Dispatch(message);
       break;
     }
-    case TPageMessage::Command:
+    case TPageMessageKind::Command:
       if (Enabled) Owner.Dispatch({WM_COMMAND, uint(m.Args[0]), 0, {}});
       break;
-    case TPageMessage::Key: {
+    case TPageMessageKind::Key: {
       if (!Enabled) break;
       const std::uint16_t key = std::uint16_t(m.Args[0]);
       const uint8 flags = uint8(m.Args[1]);
@@ -143,7 +144,7 @@ class TWebFramePeer : public TPageWindowPeer {
       Owner.Dispatch(message);
       break;
     }
-    case TPageMessage::Close:
+    case TPageMessageKind::Close:
       TApplication::CloseFrame(Owner);
       break;
     default:
@@ -168,20 +169,23 @@ class TWebFramePeer : public TPageWindowPeer {
     return true;
   }
 
+  void AddMenuEntry(TPageMenuEntry entry, const std::string& text, uint command) {
+    vx_menu_add(Handle(), int(entry), text.c_str(), int(command));
+  }
+
   void BuildMenu(int menuResId) {
     const TMenuResource* menu = FindMenuResource(menuResId);
     if (!menu) return;
     for (const TMenuItem& item : menu->Items) {
       const std::string text = PageText(item.Text ? item.Text : "");
       if (item.Popup.empty()) {
-        vx_menu_add(Handle(), 0, text.c_str(), int(item.Command));
+        AddMenuEntry(TPageMenuEntry::BarCommand, text, item.Command);
         continue;
       }
-      vx_menu_add(Handle(), 1, text.c_str(), 0);
-      for (const TMenuItem& sub : item.Popup) {
-        const std::string subText = PageText(sub.Text ? sub.Text : "");
-        vx_menu_add(Handle(), sub.Text ? 2 : 3, subText.c_str(), int(sub.Command));
-      }
+      AddMenuEntry(TPageMenuEntry::BarDropDown, text, 0);
+      for (const TMenuItem& sub : item.Popup)
+        AddMenuEntry(sub.Text ? TPageMenuEntry::DropDownCommand : TPageMenuEntry::DropDownSeparator,
+                     PageText(sub.Text ? sub.Text : ""), sub.Command);
     }
   }
 

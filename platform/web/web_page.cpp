@@ -22,7 +22,7 @@ int EndStatus = 0;
 // Waits for the next message of the page and copies it: kind, handle and up to four numbers.
 // clang-format off
 EM_ASYNC_JS(void, vx_next_message, (int* out), {
-  const message = await Vernalux.nextMessage();
+  const message = await Module.page.nextMessage();
   for (let i = 0; i < 6; ++i) HEAP32[(out >> 2) + i] = message[i] | 0;
 });
 // clang-format on
@@ -41,7 +41,7 @@ void ProcessPageMessage() {
   int raw[6] = {};
   vx_next_message(raw);
   TPageMessage message;
-  message.Kind = raw[0];
+  message.Kind = TPageMessageKind(raw[0]);
   message.Handle = raw[1];
   for (int i = 0; i < 4; ++i) message.Args[i] = raw[2 + i];
   // An object destroyed since the message was queued gets nothing.

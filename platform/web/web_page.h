@@ -5,13 +5,13 @@
 #pragma once
 
 #include "platform/peer.h"
+#include "platform/web/page_kinds.h"
 
 #include <string>
 
-// One message of the page's queue (platform/web/page.js names the kinds).
+// One message of the page's queue (message_queue.js).
 struct TPageMessage {
-  enum TKind { Paint = 1, Mouse = 2, Command = 3, Control = 4, Key = 5, Close = 6, BoxClosed = 7 };
-  int Kind = 0;
+  TPageMessageKind Kind{};
   int Handle = 0; // the screen object it is for
   int Args[4] = {};
 };

@@ -11,9 +11,9 @@ namespace {
 
 // clang-format off
 EM_JS(void, vx_message_box, (int handle, const char* caption, const char* text),
-      { Vernalux.messageBox(handle, UTF8ToString(caption), UTF8ToString(text)); });
-EM_JS(void, vx_window_destroy_box, (int handle), { Vernalux.windowDestroy(handle); });
-EM_JS(int, vx_open_help, (const char* name), { return Vernalux.openHelp(UTF8ToString(name)); });
+      { Module.page.messageBox(handle, UTF8ToString(caption), UTF8ToString(text)); });
+EM_JS(void, vx_window_destroy_box, (int handle), { Module.page.windowDestroy(handle); });
+EM_JS(int, vx_open_help, (const char* name), { return Module.page.openHelp(UTF8ToString(name)); });
 EM_JS(void, vx_clipboard, (const char* text), {
   if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
   // clang-format on
@@ -32,7 +32,7 @@ class TMessageBox : public TPageObject {
     while (Open && !MessageLoopEnded()) ProcessPageMessage();
   }
   void Receive(const TPageMessage& m) override {
-    if (m.Kind == TPageMessage::BoxClosed || m.Kind == TPageMessage::Close) Open = false;
+    if (m.Kind == TPageMessageKind::BoxClosed || m.Kind == TPageMessageKind::Close) Open = false;
   }
 
  private:

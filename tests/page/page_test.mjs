@@ -57,8 +57,15 @@ function driverAfter(width, script, settings, ratio = 1) {
   return { png: readFileSync(png).toString("base64"), readings, facts };
 }
 
+// Whether the program waits for input with nothing queued: asked of the page's own queue (a
+// module is one instance per page, however often it is imported).
+async function programIdle() {
+  const queue = await import(new URL("message_queue.js", document.baseURI).href);
+  return queue.idle();
+}
+
 async function settle(page) {
-  await page.waitForFunction(() => window.Vernalux && Vernalux.idle(), { timeout: 20000 });
+  await page.waitForFunction(programIdle, { timeout: 20000 });
   // The canvas has been drawn by the frame the browser shows next.
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
 }
