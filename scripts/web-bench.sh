@@ -3,7 +3,8 @@
 # The web build's benchmarks (measurements, not tests): the full paint of the rule in
 # WebAssembly under Node against the same program built natively (bench/web/); the page's
 # load to its first paint in headless Chromium (median of ten); and the size of what the page
-# downloads, plain and gzip-compressed. Installs what it needs with scripts/web-page-test.sh.
+# downloads (the WebAssembly apart too), plain and gzip-compressed. Installs what it needs with
+# scripts/web-page-test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -21,19 +22,18 @@ echo "full paint at 1024: native ${native} us, wasm under Node ${wasm} us, ratio
   "$(python3 -c "print(f'{$wasm / $native:.2f}')")"
 
 scripts/web-page-test.sh --setup >/dev/null
-files=(index.html page.js vernalux.js vernalux.wasm)
+files=(build-web/index.html build-web/*.js build-web/vernalux.wasm)
 plain=0 packed=0
 for f in "${files[@]}"; do
-  plain=$((plain + $(stat -c %s "build-web/$f")))
-  packed=$((packed + $(gzip -9c "build-web/$f" | wc -c)))
+  plain=$((plain + $(stat -c %s "$f")))
+  packed=$((packed + $(gzip -9c "$f" | wc -c)))
 done
-echo "the page downloads (${files[*]}): $plain bytes, $packed gzip-compressed"
+wasm_plain=$(stat -c %s build-web/vernalux.wasm)
+wasm_packed=$(gzip -9c build-web/vernalux.wasm | wc -c)
+echo "the page downloads ${#files[@]} files (index.html, the modules, vernalux.wasm):" \
+  "$plain bytes, $packed gzip-compressed; of which vernalux.wasm $wasm_plain bytes," \
+  "$wasm_packed gzip-compressed"
 
 tools=build-web/page-test
-cp bench/web/page_load.mjs "$tools/"
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-(cd build-web && exec python3 -m http.server "$port" --bind 127.0.0.1 >/dev/null 2>&1) &
-server=$!
-trap 'kill $server' EXIT
-sleep 0.5
-node "$tools/page_load.mjs" "http://127.0.0.1:$port/index.html" /usr/bin/chromium
+cp bench/web/page_load.mjs tests/page/site_server.mjs "$tools/"
+node "$tools/page_load.mjs" build-web /usr/bin/chromium

@@ -9,14 +9,14 @@
 // ignored. At the first width besides: the reference windows, About, help and the end, and
 // device pixel ratios 2, 1.5 and 1.25.
 //   node page_test.mjs SITE_DIR DRIVER CHROMIUM WIDTH...
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
+import { serveSite } from "./site_server.mjs";
 
-const [site, driver, chromium, ...widthArgs] = process.argv.slice(2);
+const [siteDir, driver, chromium, ...widthArgs] = process.argv.slice(2);
 const widths = widthArgs.map(Number);
 const work = mkdtempSync(join(tmpdir(), "vernalux-page-"));
 let failures = 0;
@@ -24,16 +24,6 @@ let failures = 0;
 function fail(what) {
   console.log("FAIL " + what);
   ++failures;
-}
-
-async function freePort() {
-  return new Promise((resolve) => {
-    const server = createServer();
-    server.listen(0, "127.0.0.1", () => {
-      const port = server.address().port;
-      server.close(() => resolve(port));
-    });
-  });
 }
 
 // What the driver shows after the script: its picture (PNG, base64) and its readings.
@@ -393,19 +383,9 @@ async function atRatio(browser, url, width, ratio) {
   await page.close();
 }
 
-const port = await freePort();
-const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1"],
-  { cwd: site, stdio: "ignore" });
+const site = await serveSite(siteDir);
 try {
-  const url = "http://127.0.0.1:" + port + "/index.html";
-  for (let i = 0; i < 50; ++i) {
-    try {
-      await fetch(url);
-      break;
-    } catch {
-      await new Promise((r) => setTimeout(r, 100));
-    }
-  }
+  const url = site.url + "index.html";
   const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
     args: ["--no-sandbox", "--disable-gpu", "--force-color-profile=srgb"] });
   try {
@@ -416,7 +396,7 @@ try {
     await browser.close();
   }
 } finally {
-  server.kill();
+  site.close();
 }
 console.log(failures ? "page: " + failures + " failures" : "page: all passed");
 process.exit(failures ? 1 : 0);
