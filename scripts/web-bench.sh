@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The web build's benchmarks (measurements, not tests): the full paint of the rule in
-# WebAssembly under Node against the same program built natively (bench/web/); the page's
-# load to its first paint in headless Chromium (median of ten); and the size of what the page
-# downloads (the WebAssembly apart too), plain and gzip-compressed. Installs what it needs with
-# scripts/web-page-test.sh.
+# WebAssembly under Node, with the page's Asyncify options, against the same program built
+# natively (bench/web/); the page's load to its first paint in headless Chromium (median of
+# ten); and the size of what the page downloads (the WebAssembly apart too), plain and
+# gzip-compressed. Installs what it needs with scripts/web-page-test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

@@ -12,11 +12,11 @@ file(GLOB WEB_PEER_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
 add_executable(vernalux ${VERNALUX_CORE_SOURCES} ${WEB_PEER_SOURCES} ${VERNALUX_RESOURCE_SOURCES}
   ${VERNALUX_SYSTEM_SOURCES})
 target_include_directories(vernalux PRIVATE ${CMAKE_SOURCE_DIR})
-# Asyncify lets the message loop wait inside a call for the page's next input, as modal
-# dialogs and message boxes do. The program is an ES module that page.js starts, handing it
-# the page (Module.page).
-target_link_options(vernalux PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE
-  -sEXPORT_ES6 -sEXPORT_NAME=createVernalux -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+include(${CMAKE_CURRENT_LIST_DIR}/asyncify.cmake)
+vernalux_page_waits(vernalux)
+# The program is an ES module that page.js starts, handing it the page (Module.page).
+target_link_options(vernalux PRIVATE -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=createVernalux
+  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vernalux_page_hidden)
 
 # The page's kinds of messages, written from the header that the program's side includes.

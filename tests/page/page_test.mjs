@@ -6,8 +6,8 @@
 // --screen Wx768, pixel for pixel, outside the values panel; the other columns are the rule's
 // background; and the panel's fields show the driver's reading texts. Then the settings: a
 // reload applies the record the page stored when it was hidden, and a damaged record is
-// ignored. At the first width besides: the reference windows, About, help and the end, and
-// device pixel ratios 2, 1.5 and 1.25.
+// ignored. At the first width besides: the reference windows, About, help and the end; the
+// modal windows ended every way they end; and device pixel ratios 2, 1.5 and 1.25.
 //   node page_test.mjs SITE_DIR DRIVER CHROMIUM WIDTH...
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -35,8 +35,10 @@ function driverAfter(width, script, settings, ratio = 1) {
   const file = join(work, "script.vxs");
   writeFileSync(file, script.join("\n") + "\n");
   const png = join(work, "driver.png");
+  // Its messages are kept for a failure: a modal window has it say that the offscreen
+  // platform grabs no keyboard.
   const report = execFileSync(driver, ["--screen", width + "x768", "--scale", String(ratio),
-    "--png", png, file], { cwd: work, encoding: "utf8" });
+    "--png", png, file], { cwd: work, encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
   const readings = {}, facts = {};
   let inReadings = true;
   for (const line of report.split("\n")) {
@@ -366,6 +368,102 @@ async function windowsAndEnding(browser, url, width) {
   await page.close();
 }
 
+async function pressEscape(page) {
+  await page.waitForSelector("dialog[open]");
+  await page.keyboard.press("Escape");
+}
+
+async function clickModalClose(page) {
+  await page.waitForSelector("dialog[open]");
+  await page.click("dialog[open] .caption .close");
+}
+
+async function chooseAbout(page) {
+  await clickMenu(page, "Help");
+  await page.evaluate(() => {
+    for (const c of document.querySelectorAll(".menu-command"))
+      if (c.textContent === "About") c.click();
+  });
+}
+
+// The modal windows, each run ended every way it can end, one after another in one program:
+// the options the run leaves, the rule and the readings are the driver's after the same
+// script, no modal window stays open, and a click after each run reaches the rule. Input to
+// the rule while a modal window is open is dropped, as the driver's window system drops it.
+async function modalWindows(browser, url, width) {
+  const page = await openFresh(browser, url, width);
+  const what = "W=" + width + " ";
+  await closeLegend(page);
+  const script = [];
+  const dropped = async (p) => {
+    await clickCanvas(p, Math.round(width / 4), 150);
+    await p.keyboard.press("ArrowRight");
+  };
+  const runs = [
+    ["Preferences, 3 DP and Cancel", ["menu Preferences", "dialog 103", "dialog 2"], async (p) => {
+      await clickMenu(p, "Preferences");
+      await clickDialog(p, 103);
+      await settle(p);
+      await clickDialog(p, 2);
+    }],
+    // The close control and Escape both cancel, as Escape does in the driver.
+    ["Preferences, 1 DP out and Escape", ["menu Preferences", "dialog 112", "escape"],
+      async (p) => {
+        await clickMenu(p, "Preferences");
+        await clickDialog(p, 112);
+        await settle(p);
+        await pressEscape(p);
+      }],
+    ["Preferences, Down and its close control", ["menu Preferences", "dialog 108", "escape"],
+      async (p) => {
+        await clickMenu(p, "Preferences");
+        await clickDialog(p, 108);
+        await settle(p);
+        await clickModalClose(p);
+      }],
+    ["Preferences, Default and OK", ["menu Preferences", "dialog 9", "dialog 1"], async (p) => {
+      await clickMenu(p, "Preferences");
+      await clickDialog(p, 9);
+      await settle(p);
+      await clickDialog(p, 1);
+    }],
+    ["About, the rule clicked, and OK",
+      ["menu About", "left " + Math.round(width / 4) + " 150", "key Right", "dialog 1"],
+      async (p) => {
+        await chooseAbout(p);
+        await settle(p);
+        await dropped(p);
+        await settle(p);
+        await p.click("dialog[open] button.default");
+      }],
+    ["About and Escape", ["menu About", "escape"], async (p) => {
+      await chooseAbout(p);
+      await settle(p);
+      await pressEscape(p);
+    }],
+    ["About and its close control", ["menu About", "escape"], async (p) => {
+      await chooseAbout(p);
+      await settle(p);
+      await clickModalClose(p);
+    }],
+  ];
+  for (const [k, [name, lines, act]] of runs.entries()) {
+    await act(page);
+    await settle(page);
+    const x = Math.round(20 + (0.2 + 0.08 * k) * (width - 40));
+    await clickCanvas(page, x, 150);
+    await settle(page);
+    script.push(...lines, "left " + x + " 150");
+    const facts = driverAfter(width, script).facts;
+    const open = await page.evaluate(() => document.querySelectorAll("dialog[open]").length);
+    if (open !== +facts.Preferences + +facts.About)
+      fail(what + name + ": " + open + " modal windows open, the driver " +
+        (+facts.Preferences + +facts.About));
+    await check(page, width, name + ", then a click", script);
+  }
+  await page.close();
+}
+
 // At another device pixel ratio the canvas holds the surface's device pixels, lines as blocks
 // of them and the text drawn at that resolution: the driver's picture at that --scale.
 async function atRatio(browser, url, width, ratio) {
@@ -391,6 +489,7 @@ try {
   try {
     for (const width of widths) await session(browser, url, width);
     await windowsAndEnding(browser, url, widths[0]);
+    await modalWindows(browser, url, widths[0]);
     for (const ratio of [2, 1.5, 1.25]) await atRatio(browser, url, widths[0], ratio);
   } finally {
     await browser.close();
