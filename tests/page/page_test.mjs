@@ -7,7 +7,7 @@
 // background; and the panel's fields show the driver's reading texts. Then the settings: a
 // reload applies the record the page stored when it was hidden, and a damaged record is
 // ignored. At the first width besides: the reference windows, About, help and the end; the
-// modal windows ended every way they end; and device pixel ratios 2, 1.5 and 1.25.
+// modal windows ended every way they end, and every template text inside its control; and device pixel ratios 2, 1.5 and 1.25.
 //   node page_test.mjs SITE_DIR DRIVER CHROMIUM WIDTH...
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -368,6 +368,50 @@ async function windowsAndEnding(browser, url, width) {
   await page.close();
 }
 
+// The template texts of the page's open windows (their fields, labels, buttons and group
+// boxes) that do not lie wholly inside their controls: each as "window: text".
+function overflowingTexts() {
+  const inside = (t, box) => t.left >= box.left - 0.01 && t.right <= box.right + 0.01 &&
+    t.top >= box.top - 0.01 && t.bottom <= box.bottom + 0.01;
+  // The control's inside: its rectangle within its border; a group box's title stands on its
+  // border.
+  const innerBox = (c) => {
+    const r = c.getBoundingClientRect();
+    if (c.tagName === "FIELDSET") return r;
+    return { left: r.left + c.clientLeft, top: r.top + c.clientTop,
+      right: r.left + c.clientLeft + c.clientWidth, bottom: r.top + c.clientTop + c.clientHeight };
+  };
+  const client = document.getElementById("client").getBoundingClientRect();
+  const out = [];
+  let controls = 0;
+  for (const c of document.querySelectorAll(".panel:not([hidden]) .body > *, " +
+      ".window:not([hidden]) .body > *, dialog[open] .body > [data-id]")) {
+    const shown = c.tagName === "LABEL" ? c.querySelector("span") :
+      c.tagName === "FIELDSET" ? c.querySelector("legend") : c;
+    if (!shown || !shown.textContent.trim()) continue;
+    // A panel below the client is cut off by it.
+    if (c.closest(".panel") && c.getBoundingClientRect().top >= client.bottom) continue;
+    ++controls;
+    const range = document.createRange();
+    range.selectNodeContents(shown);
+    const t = range.getBoundingClientRect();
+    if (!inside(t, innerBox(c))) {
+      const win = c.closest(".window, dialog");
+      const name = win ? win.querySelector(".caption span").textContent.trim() : "values panel";
+      out.push(name + ": '" + shown.textContent + "' " + t.width.toFixed(2) + " x " +
+        t.height.toFixed(2) + " in " + c.clientWidth + " x " + c.clientHeight);
+    }
+  }
+  return { controls, out };
+}
+
+async function checkTextsFit(page, what) {
+  const { controls, out } = await page.evaluate(overflowingTexts);
+  for (const o of out) fail(what + ": the text does not fit its control: " + o);
+  if (!controls) fail(what + ": no template texts");
+  else if (!out.length) console.log("ok   " + what + ": the " + controls + " template texts fit");
+}
+
 async function pressEscape(page) {
   await page.waitForSelector("dialog[open]");
   await page.keyboard.press("Escape");
@@ -390,11 +434,19 @@ async function chooseAbout(page) {
 // the options the run leaves, the rule and the readings are the driver's after the same
 // script, no modal window stays open, and a click after each run reaches the rule. Input to
 // the rule while a modal window is open is dropped, as the driver's window system drops it.
+// With the windows open, every template text fits inside its control.
 async function modalWindows(browser, url, width) {
   const page = await openFresh(browser, url, width);
   const what = "W=" + width + " ";
-  await closeLegend(page);
-  const script = [];
+  await pressWith(page, "Shift", "M");
+  await pressWith(page, "Shift", "P");
+  await settle(page);
+  await checkTextsFit(page, what + "the reference windows and the large panel");
+  await page.evaluate(() => document.querySelectorAll(".window .close").forEach((c) => c.click()));
+  await clickMenu(page, "Circles");
+  await settle(page);
+  await checkTextsFit(page, what + "the small panel");
+  const script = ["key Shift+M", "key Shift+P", "menu Circles"];
   const dropped = async (p) => {
     await clickCanvas(p, Math.round(width / 4), 150);
     await p.keyboard.press("ArrowRight");
@@ -404,6 +456,7 @@ async function modalWindows(browser, url, width) {
       await clickMenu(p, "Preferences");
       await clickDialog(p, 103);
       await settle(p);
+      await checkTextsFit(p, what + "Preferences");
       await clickDialog(p, 2);
     }],
     // The close control and Escape both cancel, as Escape does in the driver.
