@@ -26,9 +26,17 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page_kinds.js
   DEPENDS platform/web/page_kinds.h ${CMAKE_CURRENT_LIST_DIR}/page_kinds.cmake)
 add_custom_target(page_kinds ALL DEPENDS ${CMAKE_BINARY_DIR}/page_kinds.js)
 
-file(GLOB PAGE_FILES CONFIGURE_DEPENDS platform/web/*.js platform/web/index.html)
-foreach(file ${PAGE_FILES})
+# The page's modules, and index.html, which has the browser fetch them and the WebAssembly at
+# once rather than as each import is found.
+file(GLOB PAGE_MODULES CONFIGURE_DEPENDS platform/web/*.js)
+set(PAGE_PRELOADS "")
+foreach(file ${PAGE_MODULES} page_kinds.js vernalux.js)
   get_filename_component(name ${file} NAME)
-  configure_file(${file} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
+  if(NOT file STREQUAL name)
+    configure_file(${file} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
+  endif()
+  string(APPEND PAGE_PRELOADS "<link rel=\"modulepreload\" href=\"${name}\">\n")
 endforeach()
+string(APPEND PAGE_PRELOADS "<link rel=\"preload\" href=\"vernalux.wasm\" as=\"fetch\" crossorigin>")
+configure_file(platform/web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
 configure_file(help/NORIX_E.HLP ${CMAKE_BINARY_DIR}/help/NORIX_E.html COPYONLY)
