@@ -456,7 +456,7 @@ async function modalWindows(browser, url, width) {
       await clickMenu(p, "Preferences");
       await clickDialog(p, 103);
       await settle(p);
-      await checkTextsFit(p, what + "Preferences");
+      await checkTextsFit(p, what + "Preferences and the small panel");
       await clickDialog(p, 2);
     }],
     // The close control and Escape both cancel, as Escape does in the driver.
