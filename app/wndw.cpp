@@ -6,6 +6,7 @@
 #include "platform/winapi.h"
 #include "readings/values_panel.h"
 #include "resources/resource_ids.h"
+#include "rule/layout.h"
 
 #include <cstring>
 
@@ -51,25 +52,27 @@ TWndw::TWndw(TWindow* parent, const char* title) : TFrameWindow(parent, title, n
   CursorOffset = 0;
   CursorX = 0;
   LeftIndexMode = true;
-  LeftMargin = 20;
-  ScaleLength = GetSystemMetrics(SM_CXSCREEN) - 2 * LeftMargin;
-  RightEnd = LeftMargin + ScaleLength;
-  RowK = 23;
-  RowA = RowK + 20;
-  RowB = RowA + 2;
-  RowBI = RowB + 20;
-  RowCI = RowBI + 36;
-  RowC = RowCI + 20;
-  RowD = RowC + 2;
-  RowL = RowD + 22;
-  RowS = RowL + 36;
-  RowST = RowS + 20;
-  RowT = RowST + 20;
+  // The geometry, from the rule's layout on this screen.
+  const int32 screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  LeftMargin = RuleLayout::LeftMargin;
+  ScaleLength = RuleLayout::ScaleLength(screenWidth);
+  RightEnd = RuleLayout::RightEnd(screenWidth);
+  RowK = RuleLayout::RowK;
+  RowA = RuleLayout::RowA;
+  RowB = RuleLayout::RowB;
+  RowBI = RuleLayout::RowBI;
+  RowCI = RuleLayout::RowCI;
+  RowC = RuleLayout::RowC;
+  RowD = RuleLayout::RowD;
+  RowL = RuleLayout::RowL;
+  RowS = RuleLayout::RowS;
+  RowST = RuleLayout::RowST;
+  RowT = RuleLayout::RowT;
   PrevStripIndexX = LeftMargin;
   StripIndexX = LeftMargin;
-  CursorTop = RowK - 8;
-  CursorBottomTrig = RowT;
-  CursorBottom = RowL + 6;
+  CursorTop = RuleLayout::CursorTop;
+  CursorBottomTrig = RuleLayout::CursorBottomTrig;
+  CursorBottom = RuleLayout::CursorBottom;
   Labels.Fill();
 
   SetDefaultSettings();

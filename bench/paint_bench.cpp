@@ -4,8 +4,10 @@
 // click invalidates; beside it a plain fill of the same surface and a memset of its bytes.
 #include "app/wndw.h"
 #include "platform/dc.h"
+#include "platform/peer.h"
 #include "platform/surface.h"
 #include "platform/winapi.h"
+#include "rule/layout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +16,8 @@
 
 namespace {
 
-constexpr int ClientHeight = 298;
+// The client of the window with the scales S, ST and T and the values shown.
+constexpr int ClientHeight = RuleLayout::WindowHeight(true, true) - FrameExtraHeight;
 
 int ScreenWidth() {
   return GetSystemMetrics(SM_CXSCREEN);

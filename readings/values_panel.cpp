@@ -6,6 +6,7 @@
 #include "app/wndw.h"
 #include "platform/winapi.h"
 #include "resources/resource_ids.h"
+#include "rule/layout.h"
 
 #include <array>
 #include <cstddef>
@@ -72,8 +73,7 @@ void TDlgC::ShowReadings() {
 }
 
 int TWndw::WindowHeight() const {
-  if (TrigShown) return ValuesShown ? RowT + 120 : RowT + 50;
-  return ValuesShown ? RowL + 110 : RowL + 65;
+  return RuleLayout::WindowHeight(TrigShown, ValuesShown);
 }
 
 void TWndw::PlaceValuesPanel() {

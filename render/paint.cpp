@@ -3,6 +3,7 @@
 #include "app/wndw.h"
 
 #include "platform/paint_cycle.h"
+#include "rule/layout.h"
 
 void TWndw::Paint(TDC& dc, bool erase, TRect& rect) {
   DrawRule(dc, erase, rect);
@@ -27,7 +28,7 @@ void TWndw::DrawRule(TDC& dc, bool erase, TRect& rect) {
   TBrush backBrush(BackColor);
   dc.SelectObject(backPen);
   dc.SelectObject(backBrush);
-  Rectangle(dc, 0, 0, Attr.W, RowT + 120);
+  Rectangle(dc, 0, 0, Attr.W, RuleLayout::BackgroundBottom);
   dc.RestorePen();
 
   DrawStockScales(dc, erase, rect);

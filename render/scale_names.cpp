@@ -2,6 +2,7 @@
 // The names of the scales, in their colours, at the left (and, for the strip placed by its
 // right index, the right) end of the rule.
 #include "app/wndw.h"
+#include "rule/layout.h"
 
 namespace {
 
@@ -39,11 +40,12 @@ void TWndw::DrawScaleNames(TDC& dc) {
   dc.SetBkColor(BackColor);
   TFont font(12, 6, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, nullptr);
   dc.SelectObject(font);
-  const int stripColumn = LeftIndexMode ? 3 : RightEnd + 2;
+  const int stripColumn =
+      LeftIndexMode ? RuleLayout::NamesLeft : RuleLayout::StripNamesRight(RightEnd);
   for (const TScaleName& name : ScaleNames) {
     if (name.TrigOnly && !TrigShown) continue;
     if (name.SetColor) dc.SetTextColor(TColor(name.SetColor));
-    const int x = name.Column == TNameColumn::Stock ? 3 : stripColumn;
+    const int x = name.Column == TNameColumn::Stock ? RuleLayout::NamesLeft : stripColumn;
     dc.TextOut(x, this->*name.Row + name.RowOffset,
                Labels.Text(TLabelGroup::ScaleNames, name.LabelIndex), -1);
   }

@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "readings/reading_texts.h"
+#include "rule/layout.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST_F(ReadingsTest, CursorOnTheIndexIsOnTheStrip) {
 TEST_F(ReadingsTest, EndsByPlacingThePanel) {
   window->Attr.H = 0;
   Compute({true, 295, 470});
-  EXPECT_EQ(window->Attr.H, window->RowT + 50); // trigonometric scales shown, no values
+  EXPECT_EQ(window->Attr.H, RuleLayout::WindowHeight(true, false)); // scales S, ST, T, no values
 }
 
 // --- What a slot may hold, in every reachable state. ---

@@ -2,6 +2,7 @@
 #include "support/test_window.h"
 
 #include "app/options.h"
+#include "rule/layout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,8 +14,8 @@ std::unique_ptr<TWndw> MakeRuleWindow(TStoredSettings stored) {
 }
 
 void SetScreenWidth(TWndw& window, int screenWidth) {
-  window.ScaleLength = screenWidth - 2 * window.LeftMargin;
-  window.RightEnd = window.LeftMargin + window.ScaleLength;
+  window.ScaleLength = RuleLayout::ScaleLength(screenWidth);
+  window.RightEnd = RuleLayout::RightEnd(screenWidth);
 }
 
 void ResetOptions() {
