@@ -27,7 +27,16 @@ class TWndw : public TFrameWindow {
   // Records where the frame stands before it goes, for the settings saved afterwards.
   void CleanupWindow() override;
 
-  // State of the rule, in declared order.
+  // State of the rule, in declared order, which interleaves these groups:
+  //   the owned values panels: LargePanel, SmallPanel;
+  //   geometry, set by the constructor from the rule's layout (rule/layout.h) and never
+  //     changed: LeftMargin, ScaleLength, RightEnd, RowK ... RowT, CursorTop, CursorBottom,
+  //     CursorBottomTrig, with the texts Labels and the colour BackColor;
+  //   positions, set by the mouse and the keys: StripOffset, CursorOffset, StripIndexX,
+  //     LeftIndexMode, and Drag, what a move with the button held places;
+  //   drawn positions, written by the paint: CursorX, PrevStripIndexX;
+  //   view flags: ValuesShown, TrigShown, FirstPaint; the window's place: WindowLeft,
+  //     WindowTop; the last angle text of the readings: AngleText.
   std::unique_ptr<TDlgB> LargePanel;
   std::unique_ptr<TDlgC> SmallPanel;
   bool ValuesShown;
