@@ -4,7 +4,9 @@
 // a number of rounds.
 #include "app/wndw.h"
 #include "platform/dc.h"
+#include "platform/peer.h"
 #include "platform/surface.h"
+#include "rule/layout.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,7 +19,8 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
   auto window = std::make_unique<TWndw>(nullptr, " Vernalux");
   window->FirstPaint = false;
-  TSurface surface(1024 - 6, 298);
+  // The client of the window with the scales S, ST and T and the values shown.
+  TSurface surface(1024 - 6, RuleLayout::WindowHeight(true, true) - FrameExtraHeight);
   const TRegion all(surface.Bounds());
   std::vector<double> times;
   for (int i = 0; i < rounds + 10; ++i) {
