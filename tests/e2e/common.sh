@@ -14,12 +14,14 @@ wait_for() {
   "$@"
 }
 
-# A scratch folder, $work, and the list $pids of the background processes the script starts:
-# both gone when the script ends.
+# A scratch folder, $work, and the list $pids of the background processes the script starts.
+# The processes end with the script; the folder goes with them unless the script has set
+# $keep_work (on a failure, to leave its pictures and logs to look at).
 make_scratch() {
-  work=$(mktemp -d)
+  work=$(mktemp -d "${TMPDIR:-/tmp}/vernalux-e2e.XXXXXX")
   pids=()
-  trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+  keep_work=
+  trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; [ -n "$keep_work" ] || rm -rf "$work"' EXIT
 }
 
 # Whether a window manager runs: the window its check property names exists (the property

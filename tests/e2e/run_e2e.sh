@@ -23,9 +23,11 @@ make_scratch
 
 fail() {
   trap - ERR
+  keep_work=1
   echo "FAIL: $*"
   for log in "$work"/*.log "$work"/*/out.log; do [ -f "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }; done
-  xwininfo -root -tree 2>&1 | head -n 30
+  xwininfo -root -tree 2>&1 | head -n 30 || true
+  echo "(pictures and logs in $work)"
   exit 1
 }
 # Any other command that fails ends the test with its line and the command.
@@ -137,8 +139,7 @@ client_matches() { # DRIVER_PNG NAME
 # Waits until the screen shows the driver's picture; fails with the last difference.
 expect_picture() { # DRIVER_PNG NAME
   if ! wait_for 10 client_matches "$1" "$2"; then
-    mkdir -p /tmp/vernalux-e2e && cp "$work"/*.png /tmp/vernalux-e2e/
-    fail "after $2 the ${CLIENT_WIDTH}x$CLIENT_HEIGHT client area differs from the driver's ${PICTURE_WIDTH}x$PICTURE_HEIGHT picture in $DIFFERING pixels (pictures in /tmp/vernalux-e2e)"
+    fail "after $2 the ${CLIENT_WIDTH}x$CLIENT_HEIGHT client area differs from the driver's ${PICTURE_WIDTH}x$PICTURE_HEIGHT picture in $DIFFERING pixels"
   fi
 }
 

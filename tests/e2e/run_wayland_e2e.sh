@@ -22,9 +22,9 @@ make_scratch
 
 fail() {
   echo "FAIL: $*"
-  mkdir -p /tmp/vernalux-wayland-e2e && cp "$work"/*.png /tmp/vernalux-wayland-e2e/ 2>/dev/null || true
   for log in "$work"/*.log; do [ -f "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }; done
-  echo "(pictures in /tmp/vernalux-wayland-e2e)"
+  keep_work=1
+  echo "(pictures and logs in $work)"
   exit 1
 }
 
