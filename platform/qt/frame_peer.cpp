@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -58,6 +59,14 @@ TFramePeer::TFramePeer(TFrameWindow& owner, TPaintCycle& cycle) : TWidgetPeer(ow
   Frame->OnClose = [&owner] { TApplication::CloseFrame(owner); };
   Frame->OnResize = [this] { LayoutChildren(BarHeight()); };
   Frame->OnPlaced = [this] { WindowSystemPlaced(); };
+  DeviceGrid = QGuiApplication::platformName() == QLatin1String("xcb");
+  if (DeviceGrid) {
+    Frame->createWinId(); // see PlaceFrame
+    // Device columns that Qt's logical grid cannot reach (at ratio 3, a width that is no
+    // multiple of 3) show the frame's face.
+    X11SetBackground(Frame->windowHandle()->winId(),
+                     Frame->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
+  }
   const TWindow::TWindowAttr& a = owner.Attr;
   // The surface grows with the client area (SetPos); it starts with at least one row, so
   // that there is a first paint.
@@ -123,13 +132,13 @@ int TFramePeer::BarHeight() const {
 }
 
 void TFramePeer::LayoutChildren(int barHeight) {
-  if (Bar) Bar->setGeometry(0, 0, Frame->width(), barHeight);
-  Client->setGeometry(0, barHeight, Frame->width(), ClientHeight());
+  if (Bar) Bar->setGeometry(0, 0, ClientW, barHeight);
+  Client->setGeometry(0, barHeight, ClientW, ClientHeight());
 }
 
 TRect TFramePeer::WindowRect() const {
-  const QRect g = Frame->frameGeometry();
-  return TRect(g.x(), g.y(), g.x() + OuterW, g.y() + OuterH);
+  const QPoint topLeft = OnDeviceGrid() ? Place : Frame->frameGeometry().topLeft();
+  return TRect(topLeft.x(), topLeft.y(), topLeft.x() + OuterW, topLeft.y() + OuterH);
 }
 
 TRect TFramePeer::ClientRect() const {
@@ -151,17 +160,105 @@ void TFramePeer::SetPos(int x, int y, int w, int h, uint flags) {
   if (!(flags & SWP_NOSIZE)) {
     OuterW = std::max(w, 0);
     OuterH = std::max(h, 0);
-    FitClient();
   }
+  if (OnDeviceGrid()) {
+    if (!(flags & SWP_NOMOVE)) Place = QPoint(x, y);
+    if ((flags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE)) FitOnDeviceGrid(false);
+    return;
+  }
+  if (!(flags & SWP_NOSIZE)) FitClient();
   if (!(flags & SWP_NOMOVE)) MoveFrame(QPoint(x, y));
 }
 
 void TFramePeer::FitClient() {
+  if (OnDeviceGrid()) {
+    FitOnDeviceGrid(false);
+    return;
+  }
   const int barHeight = BarHeight();
-  const int clientWidth = std::max(OuterW - FrameWidth(), 1);
-  Frame->setFixedSize(clientWidth, barHeight + ClientHeight());
-  Cycle.Resize(clientWidth, ClientHeight());
+  ClientW = std::max(OuterW - FrameWidth(), 1);
+  Frame->setFixedSize(ClientW, barHeight + ClientHeight());
+  Cycle.Resize(ClientW, ClientHeight());
   LayoutChildren(barHeight);
+}
+
+TScreenGrid TFramePeer::ScreenGrid() const {
+  TScreenGrid grid;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return grid;
+  grid.Logical = screen->geometry();
+  grid.Ratio = screen->devicePixelRatio();
+  // The X screen is the one screen's device size; of several, the primary's is as near as its
+  // logical size tells.
+  const QSize x11 = X11ScreenSize();
+  grid.Device = QGuiApplication::screens().size() == 1 && !x11.isEmpty()
+                    ? x11
+                    : QSize(qRound(grid.Logical.width() * grid.Ratio),
+                            qRound(grid.Logical.height() * grid.Ratio));
+  return grid;
+}
+
+QMargins TFramePeer::DeviceFrame() const {
+  if (Framed) return Extents;
+  if (ManagerChecked && !ManagerDecorates) return {};
+  const int border = qRound(FrameBorder * ScreenGrid().Ratio);
+  return QMargins(border, 0, border, 0);
+}
+
+void TFramePeer::FitOnDeviceGrid(bool again) {
+  const int barHeight = BarHeight();
+  const int height = barHeight + ClientHeight();
+  const TScreenGrid grid = ScreenGrid();
+  TNativePlacement placement = PlaceOnDeviceGrid(grid, Place, OuterW, height, DeviceFrame());
+  // Where the frame already stands when the program asks for the place it was told: a device
+  // point that the logical one rounds to need not be the one the window has.
+  if (ToLogicalPoint(grid, Asked.FrameTopLeft) == Place)
+    placement.FrameTopLeft = Asked.FrameTopLeft;
+  // The client covers the native window's every device column.
+  ClientW = LogicalCovering(placement.ClientSize.width(), grid.Ratio);
+  // Before it is shown, Qt is told a size near the device one, which it shows the window at;
+  // afterwards the window system alone is told, so that Qt's rounding never comes in between.
+  if (!Frame->isVisible()) Frame->resize(ClientW, height);
+  if (again || !(placement == Asked)) {
+    Asked = placement;
+    AnswerAwaited = true;
+    AskedAt.start();
+    if (QWindow* window = Frame->windowHandle())
+      X11PlaceWindow(window->winId(), placement.FrameTopLeft, placement.ClientSize);
+  }
+  Cycle.Resize(ClientW, ClientHeight());
+  LayoutChildren(barHeight);
+}
+
+bool TFramePeer::FrameSettled() const {
+  return ManagerChecked && (!ManagerDecorates || (Framed && !AnswerAwaited));
+}
+
+void TFramePeer::FollowFrame() {
+  QWindow* window = Frame->windowHandle();
+  if (!window) return;
+  ManagerChecked = true;
+  ManagerDecorates = X11WindowManagerRunning();
+  QMargins extents;
+  const bool framed = ManagerDecorates && X11FrameExtents(window->winId(), extents);
+  if (framed != Framed || (framed && extents != Extents)) {
+    Framed = framed;
+    Extents = framed ? extents : QMargins();
+    FitOnDeviceGrid(true);
+    return;
+  }
+  const QPoint frameTopLeft =
+      X11WindowOrigin(window->winId()) - QPoint(Extents.left(), Extents.top());
+  if (frameTopLeft == Asked.FrameTopLeft) {
+    AnswerAwaited = false;
+    return;
+  }
+  // Until the window system has answered the last request, what it shows is from before it;
+  // a request it has not answered for a while it has refused.
+  if (AnswerAwaited && AskedAt.elapsed() < 2000) return;
+  AnswerAwaited = false;
+  Asked.FrameTopLeft = frameTopLeft;
+  Place = ToLogicalPoint(ScreenGrid(), frameTopLeft);
 }
 
 void TFramePeer::MoveFrame(QPoint topLeft) {
@@ -180,8 +277,16 @@ void TFramePeer::SetIcon(int iconResId) {
 }
 
 void TFramePeer::Show() {
+  // Showing the window, Qt gives the window system its own idea of the window's place and size
+  // (which the window manager may read before the program's): the place as the frame's top
+  // left, which the manager puts where it is asked to, and then the program's again.
+  QWindow* window = Frame->windowHandle();
+  if (OnDeviceGrid() && window)
+    window->setFramePosition(ToLogicalPoint(ScreenGrid(), Asked.FrameTopLeft));
   Frame->show();
-  if (QWindow* window = Frame->windowHandle()) window->installEventFilter(Frame);
+  window = Frame->windowHandle();
+  if (window) window->installEventFilter(Frame);
+  if (OnDeviceGrid()) FitOnDeviceGrid(true);
   PostPaint();
 }
 
@@ -198,13 +303,10 @@ void TFramePeer::PostPaint() {
     // first paint waits a while for the frame to be shown and, under X11 with a window
     // manager, decorated.
     QWindow* window = Frame->windowHandle();
-    bool placed = QGuiApplication::platformName() != QLatin1String("xcb");
+    bool placed = !OnDeviceGrid() || FrameSettled();
     if (!placed && window && window->isExposed()) {
-      if (!ManagerChecked) {
-        ManagerChecked = true;
-        ManagerDecorates = X11WindowManagerRunning();
-      }
-      placed = !ManagerDecorates || Frame->frameGeometry() != Frame->geometry();
+      FollowFrame();
+      placed = FrameSettled();
     }
     if (!placed && ExposeWaits < 50) {
       // Looked at again when the window system shows or moves the window, else in 10 ms.
@@ -232,16 +334,11 @@ void TFramePeer::ResumeAfterPlacementWait() {
 void TFramePeer::WindowSystemPlaced() {
   QTimer::singleShot(0, Client, [this, alive = std::weak_ptr<bool>(Alive)] {
     if (alive.expired()) return;
-    if (PlacementWait) {
-      ResumeAfterPlacementWait();
-      return;
-    }
     // A frame decorated after the first paint (a window manager that answered late, or one
-    // started or replaced while the program runs): the client is fitted to the frame it has
-    // now, and what that changes is painted.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
-        std::max(OuterW - FrameWidth(), 1) != Cycle.SurfaceWidth())
-      FitClient();
+    // started or replaced while the program runs) is fitted and placed again, and what that
+    // changes is painted.
+    if (OnDeviceGrid()) FollowFrame();
+    if (PlacementWait) ResumeAfterPlacementWait();
   });
 }
 

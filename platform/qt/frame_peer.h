@@ -4,8 +4,11 @@
 // presents them, and keeps the client area the size the frame's outer size gives it.
 #pragma once
 
+#include "platform/qt/frame_placement.h"
 #include "platform/qt/widget_peer.h"
 
+#include <QElapsedTimer>
+#include <QMargins>
 #include <QPoint>
 
 #include <memory>
@@ -51,6 +54,26 @@ class TFramePeer : public TWidgetPeer {
   void WindowSystemPlaced();
   void ResumeAfterPlacementWait();
 
+  // Under X11 the frame's place and size are worked out in device pixels and given to the
+  // window system as they are: at a fractional ratio Qt's logical ones would miss the device
+  // grid by a pixel.
+  bool OnDeviceGrid() const { return DeviceGrid; }
+  TScreenGrid ScreenGrid() const;
+  // The frame the window manager draws, in device pixels: the one it has drawn, none without a
+  // window manager, and the classic borders until it has drawn one.
+  QMargins DeviceFrame() const;
+  // Fits the client into the outer width on the device grid and puts the frame at Place; the
+  // same request again only when `again`.
+  void FitOnDeviceGrid(bool again);
+  // Follows the frame the window system has drawn: a frame that has come, changed or gone is
+  // put at Place again (a window manager that takes the window over late keeps the client where
+  // it was, so the frame's caption would stand above it); a frame moved otherwise (by the user)
+  // is where the window now is.
+  void FollowFrame();
+  // Whether the frame is placed: without a window manager once shown, with one once decorated
+  // and standing where it was asked to.
+  bool FrameSettled() const;
+
   TPaintCycle& Cycle;
   TFrameWidget* Frame;
   QMenuBar* Bar = nullptr;
@@ -62,6 +85,16 @@ class TFramePeer : public TWidgetPeer {
   bool PlacementWait = false;    // a paint waits for the frame to be placed
   bool ManagerChecked = false;   // whether a window manager was looked for
   bool ManagerDecorates = false; // whether one runs, so that the frame gets decorated
+  bool DeviceGrid = false;
+  QPoint Place;    // where the frame's outer top left belongs (logical pixels)
+  int ClientW = 0; // the client area's width (logical pixels)
+  // On the device grid: the placement last asked of the window system and whether (and since
+  // when) its answer is awaited; the frame the window manager had drawn when last looked at.
+  TNativePlacement Asked;
+  bool AnswerAwaited = false;
+  QElapsedTimer AskedAt;
+  bool Framed = false;
+  QMargins Extents;
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true); // for deferred calls
 };
 

@@ -70,6 +70,24 @@ geometry() {
   HEIGHT=$(awk '/Height:/ {print $NF}' <<<"$info")
 }
 
+# The main window's outer frame on the screen, as the window manager draws it: OUTER_X,
+# OUTER_Y, OUTER_WIDTH, OUTER_HEIGHT.
+outer_geometry() {
+  local left right top bottom
+  geometry "$1"
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+  OUTER_X=$((X - left))
+  OUTER_Y=$((Y - top))
+  OUTER_WIDTH=$((WIDTH + left + right))
+  OUTER_HEIGHT=$((HEIGHT + top + bottom))
+}
+# Whether the outer frame's top left is at the point and the frame as wide as the screen.
+outer_at() { # X Y
+  framed || return 1
+  outer_geometry "$wid"
+  [ "$OUTER_X" -eq "$1" ] && [ "$OUTER_Y" -eq "$2" ] && [ "$OUTER_WIDTH" -eq 1024 ]
+}
+
 # The client area on the screen, the main window less the menu bar above it: CLIENT_X,
 # CLIENT_Y, CLIENT_WIDTH, CLIENT_HEIGHT. The menu bar's height is taken once the window has
 # its full height.
@@ -284,5 +302,72 @@ expect_picture "$work/opening.png" late-window-manager
 xdotool key --clearmodifiers ctrl+x
 wait_exit
 [ "$status" -eq 0 ] || fail "Ctrl+X after the window manager came back ended with status $status"
+
+# 6. A window moved through the window manager stays where it was put when the rule is next
+# painted, and that place is stored.
+run="$work/moved"
+mkdir -p "$run"
+start_program
+wmctrl -r ' Vernalux' -e 1,0,100,-1,-1
+wait_for 10 outer_at 0 100 || fail "the window was not moved (its frame is at $OUTER_X,$OUTER_Y)"
+click 315 30
+sleep 0.2
+outer_at 0 100 || fail "a click moved the window to $OUTER_X,$OUTER_Y, ${OUTER_WIDTH} wide"
+kill -TERM "$app"
+wait_exit
+got=$(settings_bytes "$run/norix.cfg")
+[ "${got:57}" = "64 00 00 00" ] || fail "the moved window's top was stored as ${got:57}"
+
+# 7. At a fractional scale factor too, the outer frame stands at the screen's top left and is
+# exactly the screen's width: its place and size are the device pixels', not a rounding of
+# logical ones.
+for factor in 1.25 1.5 2 3; do
+  run="$work/scale-$factor"
+  mkdir -p "$run"
+  ( cd "$run" && QT_SCALE_FACTOR=$factor exec "$program" ) >"$run/out.log" 2>&1 &
+  app=$!
+  pids+=($app)
+  wait_for 10 find_main || fail "at scale $factor the main window did not appear"
+  wait_for 10 taller_than 200 || fail "at scale $factor the main window did not take its height"
+  wait_for 5 outer_at 0 0 ||
+    fail "at scale $factor the outer frame is ${OUTER_WIDTH}x$OUTER_HEIGHT at $OUTER_X,$OUTER_Y"
+  kill -TERM "$app"
+  wait_exit
+  [ "$status" -eq 0 ] || fail "at scale $factor SIGTERM ended the program with status $status"
+done
+
+# 8. A window manager still busy starting when the program maps its window (as a session's
+# autostart starts them together) takes the window over late. Its frame must still stand at
+# the stored place, not leave the client where it was and the caption above it. Openbox
+# announces itself and then reads its menu: a menu file that is a pipe holds it there until
+# the program's window exists.
+run="$work/late-window-manager-start"
+mkdir -p "$run"
+printf '\x00\x01\x00\x00\x00\x01\x00\x00\x01\x00\x00\x01\x00\x01\x01\x00\x00\x00\x00\x25\x00\x00\x00' >"$run/norix.cfg"
+mkfifo "$work/menu.pipe"
+printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+  "<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><menu><file>$work/menu.pipe</file></menu></openbox_config>" \
+  >"$work/held-rc.xml"
+kill "$wm"
+wait "$wm" 2>/dev/null || true
+openbox --config-file "$work/held-rc.xml" >>"$work/openbox.log" 2>&1 &
+wm=$!
+pids+=($wm)
+wait_for 10 wm_running || fail "the held window manager did not announce itself"
+( cd "$run" && exec "$program" ) >"$run/out.log" 2>&1 &
+app=$!
+pids+=($app)
+window_made() { xdotool search --name '^ Vernalux$' >/dev/null 2>&1; }
+wait_for 10 window_made || fail "the program made no window"
+timeout 10 bash -c "echo '<openbox_menu/>' >'$work/menu.pipe'" ||
+  fail "the window manager did not wait for its menu"
+wait_for 10 find_main || fail "the late window manager did not show the main window"
+wait_for 10 taller_than "$full_height" || fail "the main window did not take its height"
+wait_for 5 outer_at 0 37 ||
+  fail "taken over late, the outer frame is at $OUTER_X,$OUTER_Y (the client at $X,$Y), not at 0,37"
+[ $((OUTER_Y + OUTER_HEIGHT)) -le 768 ] || fail "the window reaches below the screen"
+kill -TERM "$app"
+wait_exit
+[ "$status" -eq 0 ] || fail "after a late window manager SIGTERM ended with status $status"
 
 echo "PASS"
