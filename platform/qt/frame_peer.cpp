@@ -231,7 +231,11 @@ void TFramePeer::FitOnDeviceGrid(bool again) {
 }
 
 bool TFramePeer::FrameSettled() const {
-  return ManagerChecked && (!ManagerDecorates || (Framed && !AnswerAwaited));
+  // Qt must know the place too: windows opened relative to the client (the first paint's
+  // Legend) are placed from what Qt knows.
+  const QWindow* window = Frame->windowHandle();
+  return ManagerChecked && (!ManagerDecorates || (Framed && !AnswerAwaited)) && window &&
+         window->position() == ToLogicalPoint(ScreenGrid(), ClientOrigin);
 }
 
 void TFramePeer::FollowFrame() {
@@ -239,6 +243,7 @@ void TFramePeer::FollowFrame() {
   if (!window) return;
   ManagerChecked = true;
   ManagerDecorates = X11WindowManagerRunning();
+  ClientOrigin = X11WindowOrigin(window->winId());
   QMargins extents;
   const bool framed = ManagerDecorates && X11FrameExtents(window->winId(), extents);
   if (framed != Framed || (framed && extents != Extents)) {
@@ -247,8 +252,7 @@ void TFramePeer::FollowFrame() {
     FitOnDeviceGrid(true);
     return;
   }
-  const QPoint frameTopLeft =
-      X11WindowOrigin(window->winId()) - QPoint(Extents.left(), Extents.top());
+  const QPoint frameTopLeft = ClientOrigin - QPoint(Extents.left(), Extents.top());
   if (frameTopLeft == Asked.FrameTopLeft) {
     AnswerAwaited = false;
     return;

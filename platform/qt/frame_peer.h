@@ -95,6 +95,7 @@ class TFramePeer : public TWidgetPeer {
   QElapsedTimer AskedAt;
   bool Framed = false;
   QMargins Extents;
+  QPoint ClientOrigin; // the native window's top left on the screen (device pixels)
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true); // for deferred calls
 };
 

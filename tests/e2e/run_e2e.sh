@@ -162,6 +162,16 @@ expect_picture() { # DRIVER_PNG NAME
 }
 
 legend_closed() { [ "$(count_windows '^Legend$')" -eq 0 ]; }
+# The Legend's frame stands where its template puts it, 200 dialog units (300 pixels) right
+# of the main window's client area's top left.
+legend_in_place() {
+  local legend
+  legend=$(xdotool search --onlyvisible --name '^Legend$' 2>/dev/null | head -n1)
+  [ -n "$legend" ] || return 1
+  client_geometry
+  outer_geometry "$legend"
+  [ "$OUTER_X" -eq $((CLIENT_X + 300)) ] && [ "$OUTER_Y" -eq "$CLIENT_Y" ]
+}
 
 # 1. The opening picture, and Ctrl+X.
 run="$work/first"
@@ -169,6 +179,7 @@ mkdir -p "$run"
 start_program
 legend_open() { [ "$(count_windows '^Legend$')" -eq 1 ]; }
 wait_for 10 legend_open || fail "expected one Legend window, found $(count_windows '^Legend$')"
+legend_in_place || fail "the Legend's frame is at $OUTER_X,$OUTER_Y, the client at $CLIENT_X,$CLIENT_Y"
 # The Legend lies over the rule; closing it shows what lies beneath.
 wmctrl -c Legend
 wait_for 10 legend_closed || fail "the Legend did not close"
