@@ -33,9 +33,10 @@ fail() {
 # Any other command that fails ends the test with its line and the command.
 trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed with status $?"' ERR
 
-# A private X server and a window manager.
+# A private X server (not reset when its last client goes, as when the window manager is
+# replaced between two runs of the program) and a window manager.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
