@@ -6,7 +6,12 @@
 # VERNALUX_RESOURCE_SOURCES and VERNALUX_SYSTEM_SOURCES (app/, rule/, render/, readings/,
 # dialogs/).
 function(vernalux_sources root)
-  file(GLOB core CONFIGURE_DEPENDS ${root}/platform/*.cpp)
+  file(GLOB libm CONFIGURE_DEPENDS ${root}/platform/crt/libm/*.cpp)
+  file(GLOB core CONFIGURE_DEPENDS ${root}/platform/*.cpp ${root}/platform/crt/*.cpp)
+  list(APPEND core ${libm})
+  # The mathematical functions compute the operations as written on every machine: no multiply
+  # and add fused into one rounding where the processor could.
+  set_source_files_properties(${libm} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
   file(GLOB posix CONFIGURE_DEPENDS ${root}/platform/posix/*.cpp)
   file(GLOB resources CONFIGURE_DEPENDS ${root}/resources/*.cpp)
   file(GLOB system CONFIGURE_DEPENDS ${root}/app/*.cpp ${root}/rule/*.cpp ${root}/render/*.cpp
