@@ -7,13 +7,13 @@
 #include "readings/reading_texts.h"
 
 #include "app/wndw.h"
+#include "platform/crt/crt.h"
 #include "platform/extended.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <stdlib.h> // gcvt
 
 char ReadingTexts[ReadingCount][ReadingTextSize];
 
@@ -29,9 +29,9 @@ constexpr double InversePi = 0.3183098861837907;
 
 // What a decade scale reads k pixels right of its left index: 10 to the power k / length.
 double Pow10(std::int64_t pixels, int32 length) {
-  static const double lnTen = std::log(10.0);
+  static const double lnTen = crt::log(10.0);
   const double exponent = static_cast<TExtended>(lnTen) * pixels / length;
-  return std::exp(exponent);
+  return crt::exp(exponent);
 }
 
 // The angle scales' argument: the value itself, but at most 10, so that the arc sine's
@@ -42,12 +42,12 @@ double Clamp(double v) {
 
 double SineDegrees(double t) {
   const double argument = static_cast<TExtended>(Tenth) * t;
-  return static_cast<TExtended>(std::asin(argument)) * DegreesPerRadian;
+  return static_cast<TExtended>(crt::asin(argument)) * DegreesPerRadian;
 }
 
 double TangentDegrees(double t) {
   const double argument = static_cast<TExtended>(Tenth) * t;
-  return static_cast<TExtended>(std::atan(argument)) * DegreesPerRadian;
+  return static_cast<TExtended>(crt::atan(argument)) * DegreesPerRadian;
 }
 
 // The angle in degrees whose radian measure is t / 100.
@@ -72,7 +72,7 @@ double Quotient(double a, double b) {
 }
 // Nor has the logarithm of 0.
 double Log10(double v) {
-  return v > 0 ? std::log10(v) : NoValue;
+  return v > 0 ? crt::log10(v) : NoValue;
 }
 
 // A reading's text: the number with 8 significant digits, or "no number" when the reading has
@@ -81,7 +81,7 @@ double Log10(double v) {
 void WriteNumber(char* slot, double v, const char* noNumber) {
   char text[32];
   if (std::isfinite(v)) {
-    const char* digits = gcvt(v, 8, text);
+    const char* digits = crt::gcvt(v, 8, text);
     if (std::strlen(digits) < ReadingTextSize) {
       std::strcpy(slot, digits);
       return;

@@ -5,12 +5,12 @@
 // double only where it is stored in a double variable.
 #include "app/options.h"
 #include "app/wndw.h"
+#include "platform/crt/crt.h"
 #include "platform/extended.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <stdlib.h> // gcvt
 
 namespace {
 
@@ -47,7 +47,7 @@ bool FitsDigits(TExtended x) {
 // The text of a degree, minute or second count.
 void AppendCount(char* text, int32 count) {
   char digits[32];
-  std::strcat(text, gcvt(count, 2, digits));
+  std::strcat(text, crt::gcvt(count, 2, digits));
 }
 
 } // namespace
@@ -94,7 +94,7 @@ void TWndw::FormatAngle(double value) {
     // Decimal degrees, rounded once more to the output decimals.
     const double degrees = RoundValue(value, false);
     char digits[32];
-    if (std::isfinite(degrees)) std::strcpy(text, gcvt(degrees, 8, digits));
+    if (std::isfinite(degrees)) std::strcpy(text, crt::gcvt(degrees, 8, digits));
   } else if (FitsDigits(value) && FitsDigits(static_cast<TExtended>(value) + 1)) {
     // (One below the limit, so that a carry into the degrees fits as well.)
     const TExtended v = value;

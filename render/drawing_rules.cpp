@@ -2,8 +2,7 @@
 #include "render/drawing_rules.h"
 
 #include "app/wndw.h"
-
-#include <cmath>
+#include "platform/crt/crt.h"
 
 double Radians(double degrees) {
   return degrees * 3.141592653589793 * 0.005555555555555556;
@@ -15,14 +14,14 @@ namespace {
 double Fraction(TScaleFunction function, double v) {
   switch (function) {
   case TScaleFunction::Log:
-    return std::log10(v);
+    return crt::log10(v);
   case TScaleFunction::Sine:
-    return std::log10(std::sin(Radians(v)) * 10);
+    return crt::log10(crt::sin(Radians(v)) * 10);
   case TScaleFunction::SmallAngle:
     // For whole degrees 100 × v is a whole number, the same as its integer product.
-    return std::log10(100 * v * 3.141592653589793 * 0.005555555555555556);
+    return crt::log10(100 * v * 3.141592653589793 * 0.005555555555555556);
   case TScaleFunction::Tangent:
-    return std::log10(std::tan(Radians(v)) * 10);
+    return crt::log10(crt::tan(Radians(v)) * 10);
   }
   return 0;
 }

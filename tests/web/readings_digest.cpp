@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Digests of the reading texts over whole sweeps of the rule's states, and the results of the C
-// runtime's functions that the readings call on the arguments those sweeps reach, so that two
-// builds of the readings (the desktop's and the browser's) can be compared digit for digit.
+// Digests of the reading texts over whole sweeps of the rule's states, and the results of the
+// runtime functions (platform/crt/) that the readings call on the arguments those sweeps reach, so
+// that two builds of the readings (the desktop's and the browser's) can be compared digit for
+// digit.
 //
 //   readings_digest sweep WIDTH STRIDE CHOICE...   one line per index mode and every STRIDE-th
 //                                           strip offset: the digest of the texts at every
@@ -22,6 +23,7 @@
 #include "support/test_window.h"
 
 #include "app/options.h"
+#include "platform/crt/crt.h"
 #include "platform/extended.h"
 #include "readings/reading_texts.h"
 
@@ -129,17 +131,17 @@ double AngleArgument(double v) {
 
 void Grid(TWndw& window) {
   for (double v : RoundedValues(window, 100)) {
-    std::printf("log10 %a %a\n", v, std::log10(v));
+    std::printf("log10 %a %a\n", v, crt::log10(v));
     if (v > 10) continue;
     const double argument = AngleArgument(v);
-    std::printf("asin %a %a\natan %a %a\n", argument, std::asin(argument), argument,
-                std::atan(argument));
+    std::printf("asin %a %a\natan %a %a\n", argument, crt::asin(argument), argument,
+                crt::atan(argument));
   }
 }
 
 // The exponent of the decade scales for a pixel count.
 double Exponent(std::int64_t pixels, int length) {
-  static const double lnTen = std::log(10.0);
+  static const double lnTen = crt::log(10.0);
   return static_cast<TExtended>(lnTen) * pixels / length;
 }
 
@@ -149,7 +151,7 @@ void Exponents(int width, bool print, std::uint64_t& digest) {
   const int length = width - 40;
   for (std::int64_t pixels = -length - 1; pixels <= 2 * length + 2; ++pixels) {
     const double exponent = Exponent(pixels, length);
-    const double result = std::exp(exponent);
+    const double result = crt::exp(exponent);
     if (print) std::printf("exp %d %" PRId64 " %a %a\n", width, pixels, exponent, result);
     digest = Digest(Digest(digest, exponent), result);
   }
@@ -204,7 +206,7 @@ void FragileResults(TWndw& window, int firstWidth, int lastWidth) {
     const int length = width - 40;
     for (std::int64_t pixels = -length - 1; pixels <= 2 * length + 2; ++pixels, ++count) {
       const double exponent = Exponent(pixels, length);
-      const double result = std::exp(exponent);
+      const double result = crt::exp(exponent);
       if (Fragile(window, result, same) || Fragile(window, result, tenth))
         std::printf("exp %a %a\n", exponent, result);
     }
@@ -213,7 +215,7 @@ void FragileResults(TWndw& window, int firstWidth, int lastWidth) {
   const std::vector<double> values = RoundedValues(window, 1000);
   for (double v : values) {
     if (v <= 0) continue;
-    const double result = std::log10(v);
+    const double result = crt::log10(v);
     if (Fragile(window, result, same)) std::printf("log10 %a %a\n", v, result);
   }
   std::fprintf(stderr, "log10: %zu arguments\n", values.size());
@@ -222,9 +224,9 @@ void FragileResults(TWndw& window, int firstWidth, int lastWidth) {
     if (v > 10) break;
     const double argument = AngleArgument(v);
     ++count;
-    const double sine = std::asin(argument);
+    const double sine = crt::asin(argument);
     if (Fragile(window, sine, degrees)) std::printf("asin %a %a\n", argument, sine);
-    const double tangent = std::atan(argument);
+    const double tangent = crt::atan(argument);
     if (Fragile(window, tangent, degrees)) std::printf("atan %a %a\n", argument, tangent);
   }
   std::fprintf(stderr, "asin, atan: %ld arguments each\n", count);
@@ -239,23 +241,24 @@ int Usage() {
 
 } // namespace
 
-// The functions of the C runtime that the readings call, seen on their way.
+// The runtime functions that the readings call, seen on their way: the link wraps crt::exp,
+// crt::log10, crt::asin and crt::atan by their mangled names.
 extern "C" {
-double __real_exp(double);
-double __real_log10(double);
-double __real_asin(double);
-double __real_atan(double);
-double __wrap_exp(double x) {
-  return Record("exp", x, __real_exp(x));
+double __real__ZN3crt3expEd(double);
+double __real__ZN3crt5log10Ed(double);
+double __real__ZN3crt4asinEd(double);
+double __real__ZN3crt4atanEd(double);
+double __wrap__ZN3crt3expEd(double x) {
+  return Record("exp", x, __real__ZN3crt3expEd(x));
 }
-double __wrap_log10(double x) {
-  return Record("log10", x, __real_log10(x));
+double __wrap__ZN3crt5log10Ed(double x) {
+  return Record("log10", x, __real__ZN3crt5log10Ed(x));
 }
-double __wrap_asin(double x) {
-  return Record("asin", x, __real_asin(x));
+double __wrap__ZN3crt4asinEd(double x) {
+  return Record("asin", x, __real__ZN3crt4asinEd(x));
 }
-double __wrap_atan(double x) {
-  return Record("atan", x, __real_atan(x));
+double __wrap__ZN3crt4atanEd(double x) {
+  return Record("atan", x, __real__ZN3crt4atanEd(x));
 }
 }
 
@@ -306,6 +309,10 @@ int main(int argc, char** argv) {
   for (int k = mode == "sweep" ? 4 : 3; k < argc; ++k) {
     if (!Choose(argv[k])) return Usage();
     Sweep(*window, stride, argv[k], mode == "sweep");
+  }
+  if (Recording && Calls.size() != 4) {
+    std::fprintf(stderr, "calls: the wrapped functions are not all those the readings call\n");
+    return 1;
   }
   for (const auto& [name, calls] : Calls)
     for (const auto& [argument, result] : calls)
