@@ -50,7 +50,18 @@ class TFontFace {
 std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, bool italic,
                                              const char* faceName, double ratio = 1.0);
 
-// Makes a face for RealizeFont: the toolkit's font engine (platform/qt/font_engine.cpp, the
-// baked table of platform/web/font_engine.cpp).
+// Makes a face for RealizeFont (platform/font_engine.cpp): from the baked glyph table where it
+// holds the font at the ratio, else from the toolkit's font engine.
 std::shared_ptr<TFontFace> BuildFontFace(int height, int width, int weight, bool italic,
                                          const char* faceName, double ratio);
+
+// The toolkit's font engine (platform/qt/font_engine.cpp): a face drawn by the toolkit, or null
+// where the toolkit has no font engine of its own (the page).
+std::shared_ptr<TFontFace> BuildToolkitFontFace(int height, int width, int weight, bool italic,
+                                                const char* faceName, double ratio);
+
+// Whether a character leaves no ink in its cell, whatever the font: the blank and the control
+// characters.
+constexpr bool LeavesNoInk(uint8 byte) {
+  return byte < 0x21 || byte == 0x7F;
+}

@@ -2,8 +2,8 @@
 // The screen objects of the platform's windows, as every toolkit provides them: the operations a
 // window asks of the window system, the functions that make a toolkit's screen objects, and the
 // window system's few plain services. The platform's core uses nothing else of a toolkit
-// besides the font engine's BuildFontFace (platform/font_face.h); platform/qt/ implements all of
-// it on Qt 6 Widgets.
+// besides the font engine's BuildToolkitFontFace (platform/font_face.h); platform/qt/ implements
+// all of it on Qt 6 Widgets.
 #pragma once
 
 #include "platform/types.h"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The glyph cells of the rule's text baked by the desktop font engine (tools/bake_glyphs.cpp):
 // for each font of the rule (normal weight, upright, the default face) and device pixel
-// ratio, every character the labels table and the scale names use.
+// ratio, every character the labels table and the scale names use. Written by the baker and
+// read by resources/baked_glyphs.cpp alone: the program asks platform/baked_glyphs.h.
 #pragma once
 
 #include "platform/types.h"
@@ -19,7 +20,7 @@ struct TBakedGlyph {
 
 // The device pixel ratios baked, in percent: the whole ratios and the fractional ones that
 // browsers and desktops commonly use between them.
-constexpr int BakedRatioPercents[] = {100, 125, 150, 175, 200};
+constexpr int RuleGlyphRatioPercents[] = {100, 125, 150, 175, 200};
 
 extern const TBakedGlyph RuleGlyphs[];
 extern const int RuleGlyphCount;

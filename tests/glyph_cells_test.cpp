@@ -91,7 +91,8 @@ TEST_P(GlyphCellTest, EveryCharacterLiesWholeInItsCellAtEveryRatio) {
     const double ratio = percent / 100.0;
     const TCellBox narrowest{NarrowestDeviceLength(font.Width, ratio),
                              NarrowestDeviceLength(font.Height, ratio)};
-    const auto face = RealizeFont(font.Height, font.Width, FW_NORMAL, false, nullptr, ratio);
+    const auto face =
+        BuildToolkitFontFace(font.Height, font.Width, FW_NORMAL, false, nullptr, ratio);
     for (uint8 c : characters) {
       const TGlyph& cell = face->Glyph(c);
       const TGlyph scratch =

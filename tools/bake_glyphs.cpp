@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Bakes the glyph cells of the rule's text with the desktop font engine into a source file:
-// every character of the labels table and the scale names, in every font the rule draws with,
-// at the device pixel ratios a browser build draws at. A build without Qt's font engine (the
-// web build) draws the rule's text from that table and so shows the desktop's very pixels.
+// Bakes the glyph cells of the rule's text with Qt's font engine into a source file: every
+// character of the labels table and the scale names, in every font the rule draws with, at
+// the device pixel ratios of resources/rule_glyphs.h. Every build draws the rule's text at those
+// ratios from that table (platform/font_engine.cpp): the desktop opens no font for it, and the
+// page shows the desktop's very pixels.
 //   vernalux-bake-glyphs FILE   writes the table to FILE (resources/rule_glyphs.cpp)
 #include "platform/font_face.h"
 #include "platform/qt/startup.h"
@@ -61,9 +62,11 @@ std::string Table() {
          "const TBakedGlyph RuleGlyphs[] = {\n";
   int count = 0;
   for (const TRuleFont& font : RuleFonts)
-    for (int percent : BakedRatioPercents) {
+    for (int percent : RuleGlyphRatioPercents) {
       const double ratio = percent / 100.0;
-      const auto face = RealizeFont(font.Height, font.Width, FW_NORMAL, false, nullptr, ratio);
+      // Drawn by Qt's font engine, not read back from the table the program has.
+      const auto face =
+          BuildToolkitFontFace(font.Height, font.Width, FW_NORMAL, false, nullptr, ratio);
       for (uint8 c : LabelCharacters()) {
         const TGlyph& glyph = face->Glyph(c);
         char head[96];

@@ -220,7 +220,7 @@ std::vector<uint8> DrawCharacter(const TFaceSetting& setting, int width, int hei
                                  int margin) {
   const int w = width + 2 * margin, h = height + 2 * margin;
   std::vector<uint8> mask(std::size_t(w) * std::size_t(h), 0);
-  if (byte < 0x21 || byte == 0x7F) return mask;
+  if (LeavesNoInk(byte)) return mask;
   const char c = char(byte);
   const QString text = FromAnsi(&c, 1);
   TCharacterFit fit = FitCharacter(setting, text, {width, height, width, height});
@@ -255,7 +255,7 @@ std::vector<uint8> DrawCharacterAt(const TFaceSetting& setting, int width, int h
   const int w = DeviceLength(width, ratio), h = DeviceLength(height, ratio);
   const int mw = w + 2 * margin, mh = h + 2 * margin;
   std::vector<uint8> mask(std::size_t(mw) * std::size_t(mh), 0);
-  if (byte < 0x21 || byte == 0x7F) return mask;
+  if (LeavesNoInk(byte)) return mask;
   const char c = char(byte);
   const QString text = FromAnsi(&c, 1);
   // The same fitting rules at the device's size: the character hinted there stays whole in
@@ -277,8 +277,8 @@ std::vector<uint8> DrawCharacterAt(const TFaceSetting& setting, int width, int h
 
 } // namespace
 
-std::shared_ptr<TFontFace> BuildFontFace(int height, int width, int weight, bool italic,
-                                         const char* faceName, double ratio) {
+std::shared_ptr<TFontFace> BuildToolkitFontFace(int height, int width, int weight, bool italic,
+                                                const char* faceName, double ratio) {
   auto face = std::make_shared<TFontFace>();
   face->CellHeight = std::max(height, 1);
   face->AverageWidth = std::max(width, 1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The font engine on Qt: the faces that BuildFontFace (platform/font_face.h) makes, drawn by
-// Qt from the face that reads best at each cell size.
+// The font engine on Qt: the faces that BuildToolkitFontFace (platform/font_face.h) makes,
+// drawn by Qt from the face that reads best at each cell size. The program draws the fonts the
+// baked glyph table holds from the table; this engine draws the others, and the table itself.
 #pragma once
 
 #include "platform/font_face.h"

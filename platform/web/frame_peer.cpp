@@ -3,16 +3,17 @@
 // 1:1 in device pixels, the menu bar above it is HTML built from the menu resource, and the
 // canvas's mouse and keys become the messages the window's event table routes.
 #include "platform/application.h"
+#include "platform/baked_glyphs.h"
 #include "platform/paint_cycle.h"
 #include "platform/resource.h"
 #include "platform/web/web_page.h"
 #include "platform/window.h"
-#include "resources/rule_glyphs.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
@@ -111,8 +112,9 @@ class TWebFramePeer : public TPageWindowPeer {
     // drawn at it, the canvas holds its device pixels, and the browser scales the rest of
     // the way.
     const double wanted = vx_device_ratio();
-    int best = BakedRatioPercents[0];
-    for (int percent : BakedRatioPercents)
+    const std::span<const int> baked = BakedRatioPercents();
+    int best = baked.front();
+    for (int percent : baked)
       if (std::abs(percent - wanted * 100) < std::abs(best - wanted * 100)) best = percent;
     return best / 100.0;
   }

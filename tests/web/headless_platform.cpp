@@ -60,9 +60,7 @@ bool PutClipboardText(const char*) {
   Unavailable("The clipboard");
 }
 
-// A build that draws the rule (the paint timing of bench/web/) brings the baked font engine.
-#ifndef VERNALUX_BAKED_FONTS
-std::shared_ptr<TFontFace> BuildFontFace(int, int, int, bool, const char*, double) {
-  Unavailable("BuildFontFace");
+// The rule's fonts come from the baked glyph table; any other font would need a toolkit.
+std::shared_ptr<TFontFace> BuildToolkitFontFace(int, int, int, bool, const char*, double) {
+  Unavailable("A font the baked glyph table lacks");
 }
-#endif
