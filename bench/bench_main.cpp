@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs the benchmarks on Qt's offscreen platform once for each screen width, the screen as
 // wide as the surfaces measured, in a temporary directory (the main window writes its settings
-// file to the current one); then sets each benchmark's times at the widths side by side.
+// file to the current one); then sets each benchmark's times at the widths side by side, and
+// the ratios the program is judged by.
 #include "platform/qt/startup.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,17 @@ namespace {
 constexpr int ScreenWidths[] = {1024, 1920, 3840};
 constexpr int ScreenHeight = 1080;
 
+// A benchmark's time over its yardstick's.
+struct TRatio {
+  const char* Name;
+  const char* Measured;
+  const char* Yardstick;
+};
+constexpr TRatio Ratios[] = {
+    {"full paint / memset", "BM_FullPaint", "BM_MemsetOfTheFill"},
+    {"click / minimal Qt click", "BM_CursorClick", "BM_MinimalWidgetClick"},
+};
+
 // The console's report, and each benchmark's time per screen width for the table at the end.
 class TSideBySideReporter : public benchmark::ConsoleReporter {
  public:
@@ -33,6 +45,26 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
       const std::string name = run.benchmark_name();
       if (Times.find(name) == Times.end()) Names.push_back(name);
       Times[name][Width] = {run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit)};
+      Seconds[name][Width] =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+  }
+
+  void PrintRatios() const {
+    std::printf("\n%-28s", "ratio, screen width");
+    for (int width : ScreenWidths) std::printf("%14d", width);
+    std::printf("\n");
+    for (const TRatio& ratio : Ratios) {
+      std::printf("%-28s", ratio.Name);
+      for (int width : ScreenWidths) {
+        const double measured = SecondsOf(ratio.Measured, width);
+        const double yardstick = SecondsOf(ratio.Yardstick, width);
+        if (measured > 0 && yardstick > 0)
+          std::printf("%14.2f", measured / yardstick);
+        else
+          std::printf("%14s", "-");
+      }
+      std::printf("\n");
     }
   }
 
@@ -55,8 +87,16 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  double SecondsOf(const std::string& name, int width) const {
+    const auto row = Seconds.find(name);
+    if (row == Seconds.end()) return 0;
+    const auto found = row->second.find(width);
+    return found == row->second.end() ? 0 : found->second;
+  }
+
   std::vector<std::string> Names;
   std::map<std::string, std::map<int, std::pair<double, std::string>>> Times;
+  std::map<std::string, std::map<int, double>> Seconds;
 };
 
 } // namespace
@@ -85,6 +125,7 @@ int main(int argc, char** argv) {
     StopPlatform();
   }
   reporter.PrintTable();
+  reporter.PrintRatios();
   benchmark::Shutdown();
   return 0;
 }

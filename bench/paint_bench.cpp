@@ -3,6 +3,7 @@
 // as the surface: with every pixel taken, and with only the bands a cursor click or a strip
 // click invalidates; beside it a plain fill of the same surface and a memset of its bytes.
 #include "app/wndw.h"
+#include "bench/scale_position.h"
 #include "platform/dc.h"
 #include "platform/peer.h"
 #include "platform/surface.h"
@@ -71,14 +72,20 @@ void BM_MemsetOfTheFill(benchmark::State& state) {
 }
 BENCHMARK(BM_MemsetOfTheFill)->Unit(benchmark::kMicrosecond);
 
-// The cursor moved from x 700 to x 900: the columns x - 1 ... x + 1 at both, from y 14 to 222.
+// The columns a cursor click invalidates around the hairline at x.
+TRect CursorColumn(const TWndw& window, int x) {
+  return TRect(x - 1, window.CursorTop - 1, x + 1, window.CursorBottomTrig + 1);
+}
+
+// The cursor moved from 0.35 to 0.45 of the scale: the columns at both places.
 void BM_CursorClickPaint(benchmark::State& state) {
   auto window = RuleWindow();
-  window->CursorOffset = 900 - window->LeftMargin;
+  const int from = AtScale(*window, 0.35), to = AtScale(*window, 0.45);
+  window->CursorOffset = to - window->LeftMargin;
   TSurface surface = ClientSurface();
   TRegion bands;
-  bands.Add(TRect(699, 14, 702, 222));
-  bands.Add(TRect(899, 14, 902, 222));
+  bands.Add(CursorColumn(*window, from));
+  bands.Add(CursorColumn(*window, to));
   for (auto _ : state) {
     Paint(*window, surface, bands);
     benchmark::ClobberMemory();
@@ -86,19 +93,21 @@ void BM_CursorClickPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_CursorClickPaint)->Unit(benchmark::kMicrosecond);
 
-// The strip placed by its left index from x 300 to x 500, the cursor at x 900: the strip band
-// left and right of the cursor and the index columns at both places.
+// The strip placed by its left index from 0.15 to 0.25 of the scale, the cursor at 0.45: the
+// strip band left and right of the cursor and the index columns at both places.
 void BM_StripClickPaint(benchmark::State& state) {
   auto window = RuleWindow();
-  window->CursorOffset = 900 - window->LeftMargin;
-  window->StripOffset = 500 - window->LeftMargin;
-  window->StripIndexX = 500;
+  const int from = AtScale(*window, 0.15), to = AtScale(*window, 0.25);
+  const int cursor = AtScale(*window, 0.45);
+  window->CursorOffset = cursor - window->LeftMargin;
+  window->StripOffset = to - window->LeftMargin;
+  window->StripIndexX = to;
   TSurface surface = ClientSurface();
   TRegion bands;
-  bands.Add(TRect(window->LeftMargin, window->RowB - 1, 900, window->RowC + 1));
-  bands.Add(TRect(901, window->RowB - 1, ScreenWidth(), window->RowC + 1));
-  bands.Add(TRect(299, window->CursorTop, 301, window->CursorBottomTrig));
-  bands.Add(TRect(499, window->CursorTop, 501, window->CursorBottomTrig));
+  bands.Add(TRect(window->LeftMargin, window->RowB - 1, cursor, window->RowC + 1));
+  bands.Add(TRect(cursor + 1, window->RowB - 1, ScreenWidth(), window->RowC + 1));
+  bands.Add(TRect(from - 1, window->CursorTop, from + 1, window->CursorBottomTrig));
+  bands.Add(TRect(to - 1, window->CursorTop, to + 1, window->CursorBottomTrig));
   for (auto _ : state) {
     Paint(*window, surface, bands);
     benchmark::ClobberMemory();

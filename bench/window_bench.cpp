@@ -4,6 +4,7 @@
 // event's delivery to the end of the paint and its present.
 #include "app/options.h"
 #include "app/wndw.h"
+#include "bench/scale_position.h"
 #include "platform/qt/window_lookup.h"
 #include "tools/mouse.h"
 
@@ -29,24 +30,32 @@ std::unique_ptr<TWndw> ShownRuleWindow() {
   return window;
 }
 
-// Handles what the window posted, outside the time measured: the events, then what they
-// posted in turn (the fields' repaints), as the event loop does before the next click.
-void Settle(benchmark::State& state) {
-  state.PauseTiming();
+// What the window posted, handled as the event loop does before the next click: the events,
+// then what they posted in turn (the fields' repaints). Out of line, so that callgrind can count
+// it alone (--toggle-collect='*HandlePosted*'): after a cursor click, that is the values
+// panel's repaint.
+[[gnu::noinline]] void HandlePosted() {
   QApplication::processEvents();
   QApplication::sendPostedEvents();
   QApplication::processEvents();
+}
+
+// The same outside the time measured.
+void Settle(benchmark::State& state) {
+  state.PauseTiming();
+  HandlePosted();
   state.ResumeTiming();
 }
 
 // The cursor read alternately at two places, so that the readings change every time.
 void BM_ComputeReadings(benchmark::State& state) {
   auto window = ShownRuleWindow();
-  window->StripOffset = 295;
-  window->StripIndexX = window->LeftMargin + window->StripOffset;
+  window->StripIndexX = AtScale(*window, 0.15);
+  window->StripOffset = window->StripIndexX - window->LeftMargin;
+  const int at[2] = {AtScale(*window, 0.25), AtScale(*window, 0.32)};
   int k = 0;
   for (auto _ : state) {
-    window->CursorOffset = ++k % 2 ? 470 : 610;
+    window->CursorOffset = at[++k % 2] - window->LeftMargin;
     window->ComputeReadings();
     Settle(state);
   }
@@ -64,13 +73,15 @@ void BM_WholeWindowRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeWindowRepaint)->Unit(benchmark::kMicrosecond);
 
-// Press and release at client y 80, alternately at x 300 and 700.
+// Press and release on the strip band (client y 80), alternately at 0.15 and 0.35 of the
+// scale.
 void BM_CursorClick(benchmark::State& state) {
   auto window = ShownRuleWindow();
   QWidget* client = ClientWidgetOf(*window);
+  const int at[2] = {AtScale(*window, 0.15), AtScale(*window, 0.35)};
   int k = 0;
   for (auto _ : state) {
-    Click(client, Qt::LeftButton, QPoint(++k % 2 ? 300 : 700, 80));
+    Click(client, Qt::LeftButton, QPoint(at[++k % 2], 80));
     Settle(state);
   }
 }
