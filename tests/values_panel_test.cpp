@@ -63,37 +63,47 @@ TEST_F(ValuesPanelTest, TheFirstPaintCreatesAndFillsTheLargePanel) {
   EXPECT_EQ(FieldText(Window->LargePanel.get(), IDC_L_PRIME), QStringLiteral("0")) << "L' = slot 7";
 }
 
-// Counts the paints of the panel's fields, by control id.
-class TFieldPaints : public QObject {
+// Counts the paints of widgets.
+class TPaints : public QObject {
  public:
-  std::map<int, int> Paints;
+  std::map<QObject*, int> Count;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint && qobject_cast<QLabel*>(object))
-      ++Paints[object->property(ControlIdProperty).toInt()];
+    if (event->type() == QEvent::Paint) ++Count[object];
     return false;
   }
 };
 
-TEST_F(ValuesPanelTest, AFieldIsRepaintedOnlyWhenItsTextChanges) {
+TEST_F(ValuesPanelTest, AClickRepaintsOnlyTheFieldsWhoseTextChangedEachOnce) {
   // A click on the strip band moves the cursor: the readings at the cursor change, those at
   // the strip's index stay.
   QApplication::processEvents();
-  TFieldPaints counter;
-  QApplication::instance()->installEventFilter(&counter);
-  const std::map<int, QString> before = {
-      {IDC_A_PRIME, FieldText(Window->LargePanel.get(), IDC_A_PRIME)},
-      {IDC_C, FieldText(Window->LargePanel.get(), IDC_C)}};
+  QWidget* panel = PanelWidget(Window->LargePanel.get());
+  std::map<QLabel*, QString> before;
+  for (QLabel* label : panel->findChildren<QLabel*>()) before[label] = label->text();
+  const QString c = FieldText(Window->LargePanel.get(), IDC_C);
+  const QString aPrime = FieldText(Window->LargePanel.get(), IDC_A_PRIME);
   Window->EvLButtonDown(0, TPoint{400, 80});
-  EXPECT_NE(FieldText(Window->LargePanel.get(), IDC_C), before.at(IDC_C))
-      << "C = reads back at once";
-  EXPECT_EQ(FieldText(Window->LargePanel.get(), IDC_A_PRIME), before.at(IDC_A_PRIME))
-      << "A' = stays";
-  for (int i = 0; i < 10 && counter.Paints[IDC_C] == 0; ++i) QApplication::processEvents();
-  QApplication::instance()->removeEventFilter(&counter);
-  EXPECT_EQ(counter.Paints[IDC_C], 1) << "C = shows its new text";
-  EXPECT_EQ(counter.Paints[IDC_A_PRIME], 0) << "A' = keeps its picture";
+  EXPECT_NE(FieldText(Window->LargePanel.get(), IDC_C), c) << "C = reads back at once";
+  EXPECT_EQ(FieldText(Window->LargePanel.get(), IDC_A_PRIME), aPrime) << "A' = stays";
+  // The rule's bands were repainted within the click; what follows is the panel's repaint.
+  TPaints paints;
+  QApplication::instance()->installEventFilter(&paints);
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  QApplication::instance()->removeEventFilter(&paints);
+  int changed = 0;
+  for (const auto& [label, text] : before) {
+    const int id = label->property(ControlIdProperty).toInt();
+    const int expected = label->text() != text ? 1 : 0;
+    changed += expected;
+    EXPECT_EQ(paints.Count[label], expected)
+        << (ReadingSlotOfField(id) < 0 ? "the label " : "the field ") << id
+        << (expected ? " shows its new text once" : " keeps its picture");
+  }
+  EXPECT_GT(changed, 1);
+  EXPECT_EQ(paints.Count[panel], 0) << "the panel's ground under the fields is not painted";
+  EXPECT_EQ(paints.Count[ClientWidgetOf(*Window)], 0) << "nor the rule under the panel";
 }
 
 TEST_F(ValuesPanelTest, EveryFieldShowsItsSlotInBothPanels) {

@@ -10,6 +10,7 @@
 #include "platform/qt/modal_run.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/repaint_hold.h"
+#include "platform/qt/static_edge_text.h"
 #include "platform/qt/window_lookup.h"
 
 #include <QCheckBox>
@@ -98,15 +99,10 @@ QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
   const QString text = FromAnsi(item.Text);
   switch (item.Kind) {
   case TControlKind::Static: {
-    auto* label = new QLabel(text, Dialog);
     const Qt::Alignment horizontal = (item.Style & SS_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
-    if (item.Style & WS_EX_STATICEDGE) {
-      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      label->setLineWidth(1);
-      label->setAlignment(horizontal | Qt::AlignVCenter);
-    } else {
-      label->setAlignment(horizontal | Qt::AlignTop);
-    }
+    if (item.Style & WS_EX_STATICEDGE) return new TStaticEdgeText(text, horizontal, Dialog);
+    auto* label = new QLabel(text, Dialog);
+    label->setAlignment(horizontal | Qt::AlignTop);
     return label;
   }
   case TControlKind::EtchedFrame: {
