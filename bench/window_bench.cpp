@@ -26,7 +26,12 @@ std::unique_ptr<TWndw> ShownRuleWindow() {
   window->Create();
   TPaintCycle* cycle = window->GetPaintCycle();
   for (int i = 0; i < 1000 && cycle->PaintCount() == 0; ++i) QApplication::processEvents();
-  QApplication::processEvents();
+  // What the first paint set off (the Legend, the window's new height) is done before the
+  // first click.
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+  }
   return window;
 }
 
