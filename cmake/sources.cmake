@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The sources of the program, for every build of it: the desktop, the page, and the readings
-# tests and the paint benchmark under Node compile the same files. Sets, from the source tree
-# ROOT: VERNALUX_CORE_SOURCES (the platform's toolkit-free core), VERNALUX_POSIX_SOURCES (the
-# settings store on POSIX files, for the backends that run on such a system),
-# VERNALUX_RESOURCE_SOURCES and VERNALUX_SYSTEM_SOURCES (app/, rule/, render/, readings/,
-# dialogs/).
+# tests and the paint benchmark under Node compile the same files, into the libraries of
+# cmake/layers.cmake. Sets, from the source tree ROOT: VERNALUX_CORE_SOURCES (the platform's
+# toolkit-free core), VERNALUX_POSIX_SOURCES (the settings store on POSIX files, for the
+# backends that run on such a system), VERNALUX_RESOURCE_SOURCES and VERNALUX_SYSTEM_SOURCES
+# (app/, rule/, render/, readings/, dialogs/).
 function(vernalux_sources root)
   file(GLOB libm CONFIGURE_DEPENDS ${root}/platform/crt/libm/*.cpp)
   file(GLOB core CONFIGURE_DEPENDS ${root}/platform/*.cpp ${root}/platform/crt/*.cpp)

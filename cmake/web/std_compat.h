@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The few C++20 library pieces that the libc++ of Debian's Emscripten predates: std::bit_cast
-// and the three-way comparison of std::pair. Included ahead of every source of the Emscripten
-// build; with a newer library it adds nothing.
+// and the three-way comparison of std::pair. Included ahead of every source of ours in the
+// Emscripten builds (cmake/layers.cmake); with a newer library it adds nothing.
 #pragma once
 
 #include <version>

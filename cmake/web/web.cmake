@@ -1,17 +1,20 @@
 # SPDX-License-Identifier: MIT
-# The web build: the system and the platform's core with the page's peers (platform/web/),
-# compiled by Emscripten into vernalux.js and vernalux.wasm beside index.html, the page's
-# modules (page.js and those it imports, page_kinds.js among them, written from
-# platform/web/page_kinds.h) and the help book with its pictures. Static files only.
-add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/web/std_compat.h" -Wall -Wextra)
-
-include(${CMAKE_CURRENT_LIST_DIR}/../sources.cmake)
-vernalux_sources(${CMAKE_SOURCE_DIR})
+# The web build: the system and the platform's core with the page's peers (platform/web/), the
+# same layers as the desktop's (cmake/layers.cmake), compiled by Emscripten into vernalux.js
+# and vernalux.wasm beside index.html, the page's modules (page.js and those it imports,
+# page_kinds.js among them, written from platform/web/page_kinds.h) and the help book with its
+# pictures. Static files only.
+include(${CMAKE_CURRENT_LIST_DIR}/../layers.cmake)
+vernalux_layers(${CMAKE_SOURCE_DIR})
+# The page's peers, which draw the rule's text from the resources' baked glyphs.
 file(GLOB WEB_PEER_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
+list(FILTER WEB_PEER_SOURCES EXCLUDE REGEX ".*/platform/web/program_main\\.cpp$")
+vernalux_layer(platform_web ${CMAKE_SOURCE_DIR} SOURCES ${WEB_PEER_SOURCES}
+  HEADERS platform/web STANDS_ON platform_core vernalux_resources)
 
-add_executable(vernalux ${VERNALUX_CORE_SOURCES} ${WEB_PEER_SOURCES} ${VERNALUX_RESOURCE_SOURCES}
-  ${VERNALUX_SYSTEM_SOURCES})
-target_include_directories(vernalux PRIVATE ${CMAKE_SOURCE_DIR})
+add_executable(vernalux platform/web/program_main.cpp)
+target_link_libraries(vernalux PRIVATE vernalux_system)
+vernalux_choose_backend(vernalux platform_web)
 include(${CMAKE_CURRENT_LIST_DIR}/asyncify.cmake)
 vernalux_page_waits(vernalux)
 # The program is an ES module that page.js starts, handing it the page (Module.page).
