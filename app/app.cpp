@@ -2,6 +2,7 @@
 #include "app/app.h"
 
 #include "app/wndw.h"
+#include "platform/peer.h"
 
 TApp::TApp() : TApplication(nullptr, nullptr, nullptr) {}
 

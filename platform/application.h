@@ -40,6 +40,3 @@ class TApplication : public TModule {
  private:
   TFrameWindow* MainWindow = nullptr;
 };
-
-// The program's main routine, called by the platform's start-up with the runtime's arguments.
-int ProgramMain(int argc, char* argv[]);

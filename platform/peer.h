@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The screen objects of the platform's windows, as every toolkit provides them: the operations a
-// window asks of the window system, the functions that make a toolkit's screen objects, and the
-// window system's few plain services. The platform's core uses nothing else of a toolkit
-// besides the font engine's BuildToolkitFontFace (platform/font_face.h); platform/qt/ implements
-// all of it on Qt 6 Widgets.
+// The contract between the platform's core and a toolkit's backend, whole. A backend implements
+// the screen objects of the platform's windows (the operations a window asks of the window
+// system), the functions that make them and the window system's few plain services; besides
+// these the core uses only the toolkit's font engine, BuildToolkitFontFace
+// (platform/font_face.h), and the settings store (platform/settings_store.h). A backend calls
+// into the core only through the calls at the end of this file and the paint cycle it is given
+// (platform/paint_cycle.h); it needs no other header of the core's windows. platform/qt/
+// implements it on Qt 6 Widgets, platform/web/ in the page.
 #pragma once
 
+#include "platform/paint_cycle.h"
 #include "platform/types.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-class TDialog;
-class TFrameWindow;
-class TPaintCycle;
-class TRegion;
 class TWindow;
 struct TDialogTemplate;
 
@@ -72,10 +73,12 @@ class TWindowPeer {
 };
 
 // The screen objects the toolkit makes: a frame window's (a top-level window with its menu bar
-// and a client area that shows the cycle's surface, attached to the cycle) and a dialog's,
-// made from its template, modal or modeless.
-std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow& frame, TPaintCycle& cycle);
-std::unique_ptr<TWindowPeer> MakeDialogPeer(TDialog& dialog, const TDialogTemplate& dialogTemplate,
+// and a client area that shows the cycle's surface) and a dialog's, made from its template,
+// modal or modeless. The frame's peer drives the cycle: Attach when its client area begins
+// (Detach when it ends), Resize when the client area changes, PaintPending when a paint it
+// posted comes, Expose when the window system asks to show a region.
+std::unique_ptr<TWindowPeer> MakeFramePeer(TWindow& frame, TPaintCycle& cycle);
+std::unique_ptr<TWindowPeer> MakeDialogPeer(TWindow& dialog, const TDialogTemplate& dialogTemplate,
                                             bool modal);
 
 // The message loop: runs until EndMessageLoop, and returns the status given there.
@@ -92,3 +95,48 @@ void CloseHelpViewer();
 TPoint PrimaryScreenSize();
 // Puts the text, given in Windows-1252, on the clipboard as plain text; false without one.
 bool PutClipboardText(const char* text);
+
+// The calls a backend makes into the core. A backend knows the windows it is given by what
+// they are (a frame, a dialog, a control), and calls the core on them as plain windows.
+
+// What a window's screen object is made from: the window's caption (Windows-1252); the outer
+// rectangle asked for before the window was created (screen coordinates); its accelerator table
+// (0 for none); and a frame's menu and small icon, resource ids (0 for none).
+const std::string& WindowCaption(const TWindow& window);
+TRect CreationRect(const TWindow& window);
+int AcceleratorTableOf(const TWindow& window);
+int MenuOf(const TWindow& frame);
+int SmallIconOf(const TWindow& frame);
+// A window's screen object (null while it has none), and the window's parent (a popup's owner;
+// null for none).
+TWindowPeer* PeerOf(const TWindow* window);
+TWindow* ParentOf(const TWindow& window);
+
+// Input. A mouse message, a key message or a command for the window, routed through its event
+// tables; false when none lists it.
+bool Dispatch(TWindow& window, const TMessage& message);
+// A key pressed in the window (a virtual key; FVIRTKEY with FSHIFT, FCONTROL and FALT as they
+// are held): the command of the window's accelerator table for it, or else, without Alt, the
+// key message; false when neither takes it.
+bool KeyPressed(TWindow& window, std::uint16_t key, uint8 flags);
+// A key pressed in a window that the frame owns (a modeless window that keeps the keyboard):
+// the command of the frame's accelerator table for it, if it has one.
+bool AcceleratorPressed(TWindow& frame, std::uint16_t key, uint8 flags);
+// The command of a dialog's control or of a standard button (IDOK, IDCANCEL: Return, Escape
+// and the close control).
+void DialogCommand(TWindow& dialog, int id);
+// A frame's close control: the frame is destroyed; closing the main window ends the message
+// loop.
+void CloseFrame(TWindow& frame);
+
+// The application: its main window (null before there is one and after it has gone), and the
+// idle action that the message loop runs whenever it has nothing to do (idleCount counts the
+// calls since it last had work; true asks for another call before the loop waits).
+TWindow* ApplicationMainWindow();
+bool RunIdleAction(long idleCount);
+// Closes the main window as its close control does and deletes it at once, for a platform
+// whose program may end before the message loop runs again.
+void CloseMainWindowNow();
+
+// The program's main routine, which the platform's start-up calls with the runtime's arguments.
+int ProgramMain(int argc, char* argv[]);

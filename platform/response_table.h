@@ -9,14 +9,6 @@
 #include <cstddef>
 #include <functional>
 
-struct TMessage {
-  uint Msg = 0;       // WM_COMMAND, WM_LBUTTONDOWN, ...
-  uint Id = 0;        // the command or control id of WM_COMMAND
-  uint Modifiers = 0; // MK_ flags of a mouse or key message
-  TPoint Point;       // client point of a mouse message
-  uint Key = 0;       // virtual key of a key message
-};
-
 struct TEventInfo {
   TMessage Message;
   std::function<void()> Handler; // filled in by Find when an entry matches

@@ -63,6 +63,15 @@ struct TRect {
   constexpr bool operator==(const TRect&) const = default;
 };
 
+// A message to a window: a mouse or key message, or a command with its id.
+struct TMessage {
+  uint Msg = 0;       // WM_COMMAND, WM_LBUTTONDOWN, ...
+  uint Id = 0;        // the command or control id of WM_COMMAND
+  uint Modifiers = 0; // MK_ flags of a mouse or key message
+  TPoint Point;       // client point of a mouse message
+  uint Key = 0;       // virtual key of a key message
+};
+
 // Opaque handles. A window handle exists while the window's screen object exists.
 struct HWND__;
 using HWND = HWND__*;

@@ -20,7 +20,9 @@ set(VERNALUX_PAGE_WAITING_FUNCTIONS
   "main"
   "ProcessPageMessage()"
   "*TWebFramePeer::Receive(TPageMessage const&)"
-  # ...the frame to its event table's handler (through a std::function)...
+  # ...the frame, through the core's call for backends, to its event table's handler (through
+  # a std::function)...
+  "Dispatch(TWindow&, TMessage const&)"
   "TWindow::Dispatch(TMessage const&)"
   "std::__2::__function::__func*SearchEntries*::operator()()"
   # ...whose handler runs a modal dialog (virtual TWindowPeer::RunModal). About's message box

@@ -5,7 +5,6 @@
 #include "platform/qt/virtual_keys.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/resource.h"
-#include "platform/window.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -42,5 +41,8 @@ bool TAcceleratorFilter::eventFilter(QObject* object, QEvent* event) {
   std::uint16_t key = 0;
   uint8 flags = 0;
   if (!VirtualKey(static_cast<QKeyEvent*>(event), key, flags)) return false;
-  return peer->Owner.TranslateAccelerator(key, flags);
+  // A key in the frame's client area is the frame's own (its accelerators, then its key
+  // message); elsewhere in the frame, or in a window it owns, only its accelerators take it.
+  if (widget == peer->ClientWidget()) return KeyPressed(peer->Owner, key, flags);
+  return AcceleratorPressed(peer->Owner, key, flags);
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The keys of a frame's accelerator table become its commands.
+// The keys that reach a frame become its accelerator commands and its key messages.
 #pragma once
 
 #include <QObject>
 
-// Translates the keys of a frame's accelerator table into commands, for key presses that reach
-// the frame, any window inside it or a modeless window it owns. Installed on the application.
+// Hands the key presses that reach a frame, any window inside it or a modeless window it owns
+// to the frame: its accelerator table's commands, and in its client area its key messages.
+// Installed on the application.
 class TAcceleratorFilter : public QObject {
  public:
   using QObject::QObject;

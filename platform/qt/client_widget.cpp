@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/client_widget.h"
 
-#include "platform/paint_cycle.h"
+#include "platform/peer.h"
 #include "platform/qt/surface_image.h"
-#include "platform/qt/virtual_keys.h"
-#include "platform/window.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -77,20 +74,5 @@ void TClientWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TClientWidget::SendMouse(uint msg, const QMouseEvent* event) {
-  Owner.Dispatch({msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
-}
-
-void TClientWidget::keyPressEvent(QKeyEvent* event) {
-  // Keys with Alt belong to the menu bar, as system keys do; the others become key messages.
-  std::uint16_t key = 0;
-  const Qt::KeyboardModifiers modifiers = event->modifiers();
-  if (!(modifiers & Qt::AltModifier) && VirtualKeyOf(*event, key)) {
-    uint keys = 0;
-    if (modifiers & Qt::ShiftModifier) keys |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier) keys |= MK_CONTROL;
-    TMessage message{WM_KEYDOWN, 0, keys, {}};
-    message.Key = key;
-    if (Owner.Dispatch(message)) return;
-  }
-  QWidget::keyPressEvent(event);
+  Dispatch(Owner, {msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
 }

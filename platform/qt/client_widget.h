@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The client area of a frame: shows the frame's surface and turns mouse and key input into the
-// window's messages.
+// The client area of a frame: shows the frame's surface and turns mouse input into the window's
+// messages (its keys reach the window through the accelerator filter).
 #pragma once
 
 #include "platform/types.h"
@@ -22,7 +22,6 @@ class TClientWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The mouse message with the event's keys and position, to the window.

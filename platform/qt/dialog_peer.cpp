@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/dialog_peer.h"
 
-#include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/qt/control_peer.h"
 #include "platform/qt/dialog_widget.h"
@@ -21,14 +20,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
-std::unique_ptr<TWindowPeer> MakeDialogPeer(TDialog& dialog, const TDialogTemplate& dialogTemplate,
+std::unique_ptr<TWindowPeer> MakeDialogPeer(TWindow& dialog, const TDialogTemplate& dialogTemplate,
                                             bool modal) {
   return std::make_unique<TDialogPeer>(dialog, dialogTemplate, modal);
 }
 
-TDialogPeer::TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal)
+TDialogPeer::TDialogPeer(TWindow& owner, const TDialogTemplate& dialogTemplate, bool modal)
     : TWidgetPeer(owner), Template(dialogTemplate) {
-  TWidgetPeer* parentPeer = WidgetPeerOf(owner.GetParentO());
+  TWidgetPeer* parentPeer = WidgetPeerOf(ParentOf(owner));
   const bool child = (Template.Style & WS_CHILD) && !modal;
   QWidget* parentWidget = nullptr;
   if (parentPeer)
@@ -92,7 +91,7 @@ std::unique_ptr<TWindowPeer> TDialogPeer::ControlPeer(TWindow& control, int id) 
 
 void TDialogPeer::SendsCommand(QAbstractButton* button, int id) {
   QObject::connect(button, &QAbstractButton::clicked, Dialog,
-                   [this, id] { static_cast<TDialog&>(Owner).Command(id); });
+                   [dialog = Dialog, id] { dialog->Command(id); });
 }
 
 QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {

@@ -8,12 +8,11 @@
 #include <QPoint>
 
 class QAbstractButton;
-class TDialog;
 class TDialogWidget;
 
 class TDialogPeer : public TWidgetPeer {
  public:
-  TDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal);
+  TDialogPeer(TWindow& owner, const TDialogTemplate& dialogTemplate, bool modal);
   ~TDialogPeer() override;
 
   QWidget* Widget() const override;

@@ -1,25 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/dialog_widget.h"
 
-#include "platform/dialog.h"
+#include "platform/peer.h"
 
 #include <QCloseEvent>
 
-TDialogWidget::TDialogWidget(TDialog& owner, QWidget* parent, Qt::WindowFlags flags)
+TDialogWidget::TDialogWidget(TWindow& owner, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), Owner(&owner) {}
 
+void TDialogWidget::Command(int id) {
+  if (Owner) DialogCommand(*Owner, id);
+}
+
 void TDialogWidget::reject() {
-  if (Owner) Owner->Command(IDCANCEL);
+  Command(IDCANCEL);
 }
 
 void TDialogWidget::accept() {
-  if (Owner) Owner->Command(IDOK);
+  Command(IDOK);
 }
 
 void TDialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (!Owner) return;
-  Close.Request(this, [this] {
-    if (Owner) Owner->Command(IDCANCEL);
-  });
+  Close.Request(this, [this] { Command(IDCANCEL); });
 }

@@ -7,12 +7,14 @@
 
 #include <QDialog>
 
-class TDialog;
+class TWindow;
 
 class TDialogWidget : public QDialog {
  public:
-  TDialogWidget(TDialog& owner, QWidget* parent, Qt::WindowFlags flags);
+  TDialogWidget(TWindow& owner, QWidget* parent, Qt::WindowFlags flags);
 
+  // The dialog's command of that id, while the widget has its screen object.
+  void Command(int id);
   void reject() override;
   void accept() override;
   // The screen object is gone: the widget only waits for its deletion.
@@ -22,6 +24,6 @@ class TDialogWidget : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  TDialog* Owner;
+  TWindow* Owner;
   TDeferredClose Close;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/frame_peer.h"
 
-#include "platform/application.h"
 #include "platform/paint_cycle.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/frame_placement.h"
@@ -10,7 +9,6 @@
 #include "platform/qt/surface_image.h"
 #include "platform/qt/window_manager.h"
 #include "platform/resource.h"
-#include "platform/window.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -43,20 +41,20 @@ std::vector<TFramePeer*>& Frames() {
 
 } // namespace
 
-std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow& frame, TPaintCycle& cycle) {
+std::unique_ptr<TWindowPeer> MakeFramePeer(TWindow& frame, TPaintCycle& cycle) {
   return std::make_unique<TFramePeer>(frame, cycle);
 }
 
-TFramePeer::TFramePeer(TFrameWindow& owner, TPaintCycle& cycle) : TWidgetPeer(owner), Cycle(cycle) {
+TFramePeer::TFramePeer(TWindow& owner, TPaintCycle& cycle) : TWidgetPeer(owner), Cycle(cycle) {
   QWidget* parentWidget = nullptr;
-  if (TWidgetPeer* p = WidgetPeerOf(owner.GetParentO())) parentWidget = p->Widget();
+  if (TWidgetPeer* p = WidgetPeerOf(ParentOf(owner))) parentWidget = p->Widget();
   Frame = new TFrameWidget(parentWidget);
-  Frame->setWindowTitle(FromAnsi(owner.GetCaption().c_str()));
+  Frame->setWindowTitle(FromAnsi(WindowCaption(owner).c_str()));
   Client = new TClientWidget(owner, Cycle, Frame);
-  BuildMenu(owner.GetMenuResId());
-  const QIcon icon = IconOf(owner.GetIconSmResId());
+  BuildMenu(MenuOf(owner));
+  const QIcon icon = IconOf(SmallIconOf(owner));
   if (!icon.isNull()) Frame->setWindowIcon(icon);
-  Frame->OnClose = [&owner] { TApplication::CloseFrame(owner); };
+  Frame->OnClose = [&owner] { CloseFrame(owner); };
   Frame->OnResize = [this] { LayoutChildren(BarHeight()); };
   Frame->OnPlaced = [this] { WindowSystemPlaced(); };
   DeviceGrid = QGuiApplication::platformName() == QLatin1String("xcb");
@@ -67,12 +65,12 @@ TFramePeer::TFramePeer(TFrameWindow& owner, TPaintCycle& cycle) : TWidgetPeer(ow
     X11SetBackground(Frame->windowHandle()->winId(),
                      Frame->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
   }
-  const TWindow::TWindowAttr& a = owner.Attr;
+  const TRect r = CreationRect(owner);
   // The surface grows with the client area (SetPos); it starts with at least one row, so
   // that there is a first paint.
-  Cycle.Attach(*this, std::max(a.W - FrameExtraWidth, 1), std::max(a.H - FrameExtraHeight, 1),
-               Client->devicePixelRatioF());
-  SetPos(a.X, a.Y, a.W, a.H, 0);
+  Cycle.Attach(*this, std::max(r.Width() - FrameExtraWidth, 1),
+               std::max(r.Height() - FrameExtraHeight, 1), Client->devicePixelRatioF());
+  SetPos(r.left, r.top, r.Width(), r.Height(), 0);
   Frames().push_back(this);
 }
 
@@ -104,7 +102,7 @@ void TFramePeer::BuildMenu(int menuResId) {
     const uint command = item.Command;
     action->setData(command);
     QObject::connect(action, &QAction::triggered, into, [owner, command] {
-      owner->Dispatch({WM_COMMAND, command, 0, {}});
+      Dispatch(*owner, {WM_COMMAND, command, 0, {}});
     });
     into->addAction(action);
   };

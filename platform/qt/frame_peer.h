@@ -20,7 +20,7 @@ class TPaintCycle;
 
 class TFramePeer : public TWidgetPeer {
  public:
-  TFramePeer(TFrameWindow& owner, TPaintCycle& cycle);
+  TFramePeer(TWindow& owner, TPaintCycle& cycle);
   ~TFramePeer() override;
 
   QWidget* Widget() const override;

@@ -4,7 +4,6 @@
 #include "platform/qt/help_find_bar.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_lookup.h"
-#include "platform/window.h"
 
 #include <QAction>
 #include <QCoreApplication>

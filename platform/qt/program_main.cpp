@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The platform's start-up: answers --help and --version, brings up the window system and calls
 // the program's main routine.
-#include "platform/application.h"
+#include "platform/peer.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/startup.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/startup.h"
 
-#include "platform/application.h"
+#include "platform/peer.h"
 #include "platform/qt/accelerator_filter.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/font_engine.h"
@@ -240,8 +240,7 @@ void OnEndingSignal(int signal) {
 
 // Closes the main window as its close control does, from the event loop.
 void CloseMainWindow() {
-  TApplication* app = TApplication::Current();
-  TFrameWindow* main = app ? app->GetMainWindow() : nullptr;
+  TWindow* main = ApplicationMainWindow();
   if (QWidget* frame = main ? WidgetOf(*main) : nullptr)
     frame->close();
   else

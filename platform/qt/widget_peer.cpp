@@ -2,7 +2,6 @@
 #include "platform/qt/widget_peer.h"
 
 #include "platform/qt/qt_text.h"
-#include "platform/window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,7 +41,7 @@ TWindowShowCounter* WindowShowCounter() {
 } // namespace
 
 TWidgetPeer* WidgetPeerOf(const TWindow* window) {
-  return window ? dynamic_cast<TWidgetPeer*>(window->GetPeer()) : nullptr;
+  return dynamic_cast<TWidgetPeer*>(PeerOf(window));
 }
 
 TRect TWidgetPeer::WindowRect() const {

@@ -3,7 +3,6 @@
 
 #include "platform/qt/frame_peer.h"
 #include "platform/qt/widget_peer.h"
-#include "platform/window.h"
 
 #include <QApplication>
 #include <QVariant>
@@ -20,7 +19,7 @@ QWidget* ClientWidgetOf(const TWindow& window) {
 }
 
 TFramePeer* FramePeerOf(const TWindow* window) {
-  return window ? dynamic_cast<TFramePeer*>(window->GetPeer()) : nullptr;
+  return dynamic_cast<TFramePeer*>(PeerOf(window));
 }
 
 QWidget* DialogControl(QWidget* dialog, int id) {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The window system's plain services: the message loop, the screen's size and the clipboard.
-#include "platform/application.h"
 #include "platform/peer.h"
 #include "platform/qt/qt_text.h"
 
@@ -21,8 +20,7 @@ void ConnectIdleActions() {
   connected = true;
   QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [dispatcher] {
     static long idleCount = 0;
-    TApplication* app = TApplication::Current();
-    if (app && app->IdleAction(idleCount)) {
+    if (RunIdleAction(idleCount)) {
       ++idleCount;
       dispatcher->wakeUp();
     } else {

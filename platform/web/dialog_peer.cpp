@@ -3,7 +3,6 @@
 // child dialog (the values panel) as HTML elements over the client area, a modeless popup (a
 // reference window) as a movable window of the page at its place relative to the client
 // area, a modal one as a <dialog> shown modally, whose run waits inside the call.
-#include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/resource.h"
 #include "platform/web/web_page.h"
@@ -116,7 +115,7 @@ class TWebControlPeer : public TWindowPeer {
 
 class TWebDialogPeer : public TPageWindowPeer {
  public:
-  TWebDialogPeer(TDialog& owner, const TDialogTemplate& dialogTemplate, bool modal)
+  TWebDialogPeer(TWindow& owner, const TDialogTemplate& dialogTemplate, bool modal)
       : Owner(owner), Template(dialogTemplate) {
     const bool child = (Template.Style & WS_CHILD) && !modal;
     const TPageDialogKind kind = modal   ? TPageDialogKind::Modal
@@ -182,13 +181,13 @@ class TWebDialogPeer : public TPageWindowPeer {
 
   void Receive(const TPageMessage& m) override {
     if (m.Kind == TPageMessageKind::Control)
-      Owner.Command(m.Args[0]);
+      DialogCommand(Owner, m.Args[0]);
     else if (m.Kind == TPageMessageKind::Close)
-      Owner.Command(IDCANCEL);
+      DialogCommand(Owner, IDCANCEL);
   }
 
  private:
-  TDialog& Owner;
+  TWindow& Owner;
   const TDialogTemplate& Template;
   std::string Caption;
   int X = 0, Y = 0, W = 0, H = 0;
@@ -198,7 +197,7 @@ class TWebDialogPeer : public TPageWindowPeer {
 
 } // namespace
 
-std::unique_ptr<TWindowPeer> MakeDialogPeer(TDialog& dialog, const TDialogTemplate& dialogTemplate,
+std::unique_ptr<TWindowPeer> MakeDialogPeer(TWindow& dialog, const TDialogTemplate& dialogTemplate,
                                             bool modal) {
   return std::make_unique<TWebDialogPeer>(dialog, dialogTemplate, modal);
 }

@@ -2,12 +2,10 @@
 // The screen object of a frame window in the page: the canvas shows the paint cycle's surface
 // 1:1 in device pixels, the menu bar above it is HTML built from the menu resource, and the
 // canvas's mouse and keys become the messages the window's event table routes.
-#include "platform/application.h"
 #include "platform/baked_glyphs.h"
 #include "platform/paint_cycle.h"
 #include "platform/resource.h"
 #include "platform/web/web_page.h"
-#include "platform/window.h"
 
 #include <emscripten.h>
 
@@ -38,14 +36,15 @@ EM_JS(double, vx_device_ratio, (), { return window.devicePixelRatio || 1; });
 
 class TWebFramePeer : public TPageWindowPeer {
  public:
-  TWebFramePeer(TFrameWindow& owner, TPaintCycle& cycle) : Owner(owner), Cycle(cycle) {
+  TWebFramePeer(TWindow& owner, TPaintCycle& cycle) : Owner(owner), Cycle(cycle) {
     vx_frame_create(Handle());
-    BuildMenu(owner.GetMenuResId());
-    if (const TAcceleratorTable* table = FindAcceleratorTable(owner.Attr.AccelTable))
+    BuildMenu(MenuOf(owner));
+    if (const TAcceleratorTable* table = FindAcceleratorTable(AcceleratorTableOf(owner)))
       for (const TAccelerator& a : table->Entries) vx_accelerator_add(Handle(), a.Flags, a.Key);
-    const TWindow::TWindowAttr& a = owner.Attr;
-    Cycle.Attach(*this, std::max(a.W, 1), std::max(a.H - FrameExtraHeight, 1), DeviceRatio());
-    SetPos(a.X, a.Y, a.W, a.H, 0);
+    const TRect r = CreationRect(owner);
+    Cycle.Attach(*this, std::max(r.Width(), 1), std::max(r.Height() - FrameExtraHeight, 1),
+                 DeviceRatio());
+    SetPos(r.left, r.top, r.Width(), r.Height(), 0);
   }
   ~TWebFramePeer() override { Cycle.Detach(); }
 
@@ -71,7 +70,7 @@ class TWebFramePeer : public TPageWindowPeer {
   std::string Text() const override { return Title; }
   void Show() override {
     Visible = true;
-    SetText(Owner.GetCaption());
+    SetText(WindowCaption(Owner));
     PostPaint();
   }
   bool SetFocus() override {
@@ -127,27 +126,17 @@ class TWebFramePeer : public TPageWindowPeer {
       break;
     case TPageMessageKind::Mouse: {
       TMessage message{uint(m.Args[0]), 0, uint(m.Args[1]), {m.Args[2], m.Args[3]}};
-      if (Enabled) Owner.Dispatch(message);
+      if (Enabled) Dispatch(Owner, message);
       break;
     }
     case TPageMessageKind::Command:
-      if (Enabled) Owner.Dispatch({WM_COMMAND, uint(m.Args[0]), 0, {}});
+      if (Enabled) Dispatch(Owner, {WM_COMMAND, uint(m.Args[0]), 0, {}});
       break;
-    case TPageMessageKind::Key: {
-      if (!Enabled) break;
-      const std::uint16_t key = std::uint16_t(m.Args[0]);
-      const uint8 flags = uint8(m.Args[1]);
-      if (Owner.TranslateAccelerator(key, flags)) break;
-      if (flags & FALT) break;
-      TMessage message{WM_KEYDOWN, 0, 0, {}};
-      if (flags & FSHIFT) message.Modifiers |= MK_SHIFT;
-      if (flags & FCONTROL) message.Modifiers |= MK_CONTROL;
-      message.Key = key;
-      Owner.Dispatch(message);
+    case TPageMessageKind::Key:
+      if (Enabled) KeyPressed(Owner, std::uint16_t(m.Args[0]), uint8(m.Args[1]));
       break;
-    }
     case TPageMessageKind::Close:
-      TApplication::CloseFrame(Owner);
+      CloseFrame(Owner);
       break;
     default:
       break;
@@ -191,7 +180,7 @@ class TWebFramePeer : public TPageWindowPeer {
     }
   }
 
-  TFrameWindow& Owner;
+  TWindow& Owner;
   TPaintCycle& Cycle;
   std::string Title;
   int X = 0, Y = 0, OuterW = 0, OuterH = 0;
@@ -202,6 +191,6 @@ class TWebFramePeer : public TPageWindowPeer {
 
 } // namespace
 
-std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow& frame, TPaintCycle& cycle) {
+std::unique_ptr<TWindowPeer> MakeFramePeer(TWindow& frame, TPaintCycle& cycle) {
   return std::make_unique<TWebFramePeer>(frame, cycle);
 }

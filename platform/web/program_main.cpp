@@ -2,7 +2,6 @@
 // The page's start-up: the program's main routine runs on the screen the browser window is at
 // load; when the page is hidden or closed the main window closes as its close control does
 // (its settings saved), and when the program has ended the page says so.
-#include "platform/application.h"
 #include "platform/web/web_page.h"
 
 #include <emscripten.h>
@@ -10,12 +9,7 @@
 extern "C" EMSCRIPTEN_KEEPALIVE void vernalux_page_hidden() {
   // The page may go away before the message loop runs again: the main window is closed and
   // deleted at once, which saves the settings.
-  TApplication* app = TApplication::Current();
-  TFrameWindow* main = app ? app->GetMainWindow() : nullptr;
-  if (!main) return;
-  TApplication::CloseFrame(*main);
-  app->SetMainWindow(nullptr);
-  delete main;
+  CloseMainWindowNow();
 }
 
 int main(int argc, char** argv) {

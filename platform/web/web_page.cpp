@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/web/web_page.h"
 
-#include "platform/application.h"
 #include "platform/code_page.h"
 
 #include <emscripten.h>
@@ -58,8 +57,8 @@ int RunMessageLoop() {
     // Before waiting for the page's next message, the application's idle action runs for as
     // long as it asks to.
     long idleCount = 0;
-    while (TApplication* app = TApplication::Current())
-      if (!app->IdleAction(idleCount++)) break;
+    while (RunIdleAction(idleCount++)) {
+    }
     ProcessPageMessage();
   }
   Ended = false;

@@ -24,11 +24,11 @@ constexpr int ScreenHeight = 768;
 
 } // namespace
 
-std::unique_ptr<TWindowPeer> MakeFramePeer(TFrameWindow&, TPaintCycle&) {
+std::unique_ptr<TWindowPeer> MakeFramePeer(TWindow&, TPaintCycle&) {
   Unavailable("A frame window");
 }
 
-std::unique_ptr<TWindowPeer> MakeDialogPeer(TDialog&, const TDialogTemplate&, bool) {
+std::unique_ptr<TWindowPeer> MakeDialogPeer(TWindow&, const TDialogTemplate&, bool) {
   Unavailable("A dialog");
 }
 
