@@ -8,6 +8,8 @@
 #include "resources/resource_ids.h"
 #include "rule/layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -19,6 +21,8 @@ const TResponseTableEntry<TWndw> WndwTable[] = {
     EvMouse(WM_MOUSEMOVE, &TWndw::EvMouseMove),
     EvMouse(WM_LBUTTONUP, &TWndw::EvLButtonUp),
     EvKey(WM_KEYDOWN, &TWndw::EvKeyDown),
+    EvMessage(WM_DISPLAYCHANGE, &TWndw::EvDisplayChange),
+    EvMessage(WM_ENDSESSION, &TWndw::EvEndSession),
     EvCommand(CM_ABOUT, &TWndw::CmAbout),
     EvCommand(CM_HELP, &TWndw::CmHelp),
     EvCommand(CM_PREFERENCES, &TWndw::CmPreferences),
@@ -87,6 +91,35 @@ TWndw::TWndw(TWindow* parent, const char* title) : TFrameWindow(parent, title, n
 // The settings are saved first; the values panels go after, with the fields that own them.
 TWndw::~TWndw() {
   SaveSettings();
+}
+
+// The program may be ended without its window closing (a browser discards a hidden page): the
+// settings are saved now, as the window's end would save them.
+void TWndw::EvEndSession() {
+  SaveSettings();
+}
+
+// A screen of another width (the page's window, resized or turned): the rule is laid out across
+// it as at construction, the strip and the cursor at the same readings as near as the new
+// pixels allow (their offsets scaled by the scale lengths and rounded), the index mode kept, and
+// painted anew. The window keeps its place and height.
+void TWndw::EvDisplayChange() {
+  const int32 oldLength = ScaleLength;
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  ScaleLength = screenWidth - 2 * LeftMargin;
+  RightEnd = LeftMargin + ScaleLength;
+  const auto scaled = [&](int32 offset) {
+    return oldLength > 0 ? int32(std::lround(double(offset) * ScaleLength / oldLength)) : offset;
+  };
+  StripOffset = scaled(StripOffset);
+  CursorOffset = std::clamp(scaled(CursorOffset), 0, std::max(ScaleLength, 0));
+  StripIndexX = LeftMargin + StripOffset + (LeftIndexMode ? 0 : ScaleLength);
+  Drag = TDrag::None;
+  const TRect outer = GetWindowRect();
+  SetWindowPos(nullptr, outer.left, outer.top, screenWidth, outer.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  InvalidateRect(GetClientRect(), true);
+  UpdateWindow();
 }
 
 void TWndw::CleanupWindow() {

@@ -72,6 +72,10 @@ class TWndw : public TFrameWindow {
   bool FirstPaint;
   TDrag Drag;
 
+  // The screen's new width, the program's possible end (app/wndw.cpp).
+  void EvDisplayChange();
+  void EvEndSession();
+
   // Settings (app/settings.cpp).
   void SetDefaultSettings();
   void ApplyStoredSettings();

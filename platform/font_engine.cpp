@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The core's font engine: the faces of the fonts the glyph table holds come from the table, the
 // others from the toolkit's font engine. A character the table lacks is drawn by the toolkit
-// too; without one, it is blank.
+// too; without one, it is blank. Without a toolkit's engine (the page), a font at a ratio
+// between two that the table holds has the lower one's glyphs in the cells of the ratio asked
+// for, each at its cell's device origin: nothing is resampled.
 #include "platform/baked_glyphs.h"
 #include "platform/font_face.h"
 
@@ -47,17 +49,28 @@ std::shared_ptr<TFontFace> BakedFace(int height, int width, int percent, double 
   return face;
 }
 
+// The ratio the table holds the font at that is nearest the ratio at or below it, in percent;
+// 0 when it holds none there.
+int HeldPercentAtOrBelow(int height, int width, double ratio) {
+  int held = 0;
+  for (int percent : BakedRatioPercents())
+    if (percent <= ratio * 100 + 1e-6 && HoldsBakedFont(height, width, percent)) held = percent;
+  return held;
+}
+
 } // namespace
 
 std::shared_ptr<TFontFace> BuildFontFace(int height, int width, int weight, bool italic,
                                          const char* faceName, double ratio) {
   height = std::max(height, 1);
   width = std::max(width, 1);
+  const bool plain = weight == FW_NORMAL && !italic && !(faceName && *faceName);
   const int percent = WholePercent(ratio);
-  if (weight == FW_NORMAL && !italic && !(faceName && *faceName) && percent &&
-      HoldsBakedFont(height, width, percent))
+  if (plain && percent && HoldsBakedFont(height, width, percent))
     return BakedFace(height, width, percent, ratio);
   if (auto face = BuildToolkitFontFace(height, width, weight, italic, faceName, ratio)) return face;
+  if (const int lower = plain ? HeldPercentAtOrBelow(height, width, ratio) : 0)
+    return BakedFace(height, width, lower, ratio);
   auto blank = std::make_shared<TFontFace>();
   blank->CellHeight = height;
   blank->AverageWidth = width;

@@ -26,6 +26,11 @@ template <class T> constexpr TResponseTableEntry<T> EvCommand(uint id, void (T::
   return {WM_COMMAND, id, handler, nullptr};
 }
 
+// A message whose handler takes nothing from it (WM_DISPLAYCHANGE, WM_ENDSESSION).
+template <class T> constexpr TResponseTableEntry<T> EvMessage(uint msg, void (T::*handler)()) {
+  return {msg, 0, handler, nullptr};
+}
+
 template <class T>
 constexpr TResponseTableEntry<T> EvMouse(uint msg, void (T::*handler)(uint, const TPoint&)) {
   return {msg, 0, nullptr, handler};
@@ -42,8 +47,8 @@ bool SearchEntries(T* self, const TResponseTableEntry<T> (&table)[N], TEventInfo
   const TMessage& m = info.Message;
   for (const TResponseTableEntry<T>& entry : table) {
     if (entry.Msg != m.Msg) continue;
-    if (m.Msg == WM_COMMAND) {
-      if (entry.Id != m.Id) continue;
+    if (entry.Command) {
+      if (m.Msg == WM_COMMAND && entry.Id != m.Id) continue;
       auto handler = entry.Command;
       info.Handler = [self, handler] { (self->*handler)(); };
     } else if (entry.Key) {

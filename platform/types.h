@@ -79,6 +79,8 @@ struct HDC__;
 using HDC = HDC__*;
 
 // Messages and modifier keys of the event tables.
+constexpr uint WM_ENDSESSION = 0x0016;
+constexpr uint WM_DISPLAYCHANGE = 0x007E;
 constexpr uint WM_KEYDOWN = 0x0100;
 constexpr uint WM_COMMAND = 0x0111;
 constexpr uint WM_MOUSEMOVE = 0x0200;

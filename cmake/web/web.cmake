@@ -20,7 +20,7 @@ vernalux_page_waits(vernalux)
 # The program is an ES module that page.js starts, handing it the page (Module.page).
 target_link_options(vernalux PRIVATE -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=createVernalux
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vernalux_page_hidden)
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vernalux_page_hidden,_vernalux_page_may_end)
 
 # The page's kinds of messages, written from the header that the program's side includes.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page_kinds.js

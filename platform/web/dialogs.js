@@ -38,7 +38,7 @@ function captionBar(handle, caption) {
   return title;
 }
 
-// A window that its title bar drags.
+// A window that its title bar drags, with a mouse, a pen or a finger.
 function makeMovable(box, bar) {
   bar.addEventListener("pointerdown", (e) => {
     if (e.target.closest("button")) return;
@@ -52,9 +52,11 @@ function makeMovable(box, bar) {
     const up = () => {
       bar.removeEventListener("pointermove", move);
       bar.removeEventListener("pointerup", up);
+      bar.removeEventListener("pointercancel", up);
     };
     bar.addEventListener("pointermove", move);
     bar.addEventListener("pointerup", up);
+    bar.addEventListener("pointercancel", up);
   });
 }
 

@@ -107,15 +107,9 @@ class TWebFramePeer : public TPageWindowPeer {
     }
   }
   double DeviceRatio() const override {
-    // The baked ratio nearest the browser's (which changes with its zoom): the surface is
-    // drawn at it, the canvas holds its device pixels, and the browser scales the rest of
-    // the way.
-    const double wanted = vx_device_ratio();
-    const std::span<const int> baked = BakedRatioPercents();
-    int best = baked.front();
-    for (int percent : baked)
-      if (std::abs(percent - wanted * 100) < std::abs(best - wanted * 100)) best = percent;
-    return best / 100.0;
+    // The browser's own ratio (it changes with the zoom), to a thousandth: the surface is
+    // drawn on the device grid at it and the canvas holds its device pixels.
+    return std::round(vx_device_ratio() * 1000) / 1000;
   }
 
   void Receive(const TPageMessage& m) override {
@@ -137,6 +131,10 @@ class TWebFramePeer : public TPageWindowPeer {
       break;
     case TPageMessageKind::Close:
       CloseFrame(Owner);
+      break;
+    case TPageMessageKind::Screen:
+      SetPageScreenSize({m.Args[0], m.Args[1]});
+      Dispatch(Owner, {WM_DISPLAYCHANGE, 0, 0, {}});
       break;
     default:
       break;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The settings store of the page: each record in localStorage under its name, base64-encoded.
-// A value that is not base64 reads as no record; a browser that refuses storage keeps the old
-// record silently.
+// A value that is not base64 reads as no record; when the browser refuses to store it (storage
+// full or not allowed) the page says once that the settings cannot be kept.
 #include "platform/settings_store.h"
 
 #include <emscripten.h>
@@ -39,6 +39,7 @@ EM_JS(void, vx_storage_write, (const char* name, const unsigned char* bytes, int
   try {
     window.localStorage.setItem(UTF8ToString(name), btoa(text));
   } catch (e) {
+    Module.page.storageRefused();
   }
 });
 // clang-format on

@@ -1,62 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The main window in the page: the canvas that shows its client area, device pixel for
-// device pixel of the program's surface, and the canvas's mouse as the window's messages.
+// device pixel of the program's surface, and the canvas's pointers as the window's messages.
 import { watchKeys } from "./keyboard.js";
 import { closePopup, watchMenuBar } from "./menu_bar.js";
-import { post } from "./message_queue.js";
-import { MessageKind, MouseKey, MouseMessage } from "./page_kinds.js";
 import { registerWindow, windowElement } from "./page_windows.js";
-
-function canvasPoint(canvas, e) {
-  const r = canvas.getBoundingClientRect();
-  return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
-}
-
-function mouseKeys(e) {
-  return ((e.buttons & 1) ? MouseKey.LeftButton : 0) |
-    ((e.buttons & 2) ? MouseKey.RightButton : 0) | (e.shiftKey ? MouseKey.Shift : 0) |
-    (e.ctrlKey ? MouseKey.Control : 0);
-}
-
-// The message of a press, or 0: the second press of a double click is a message of its own.
-function pressMessage(e) {
-  const second = e.detail % 2 === 0;
-  if (e.button === 0) return second ? MouseMessage.LeftDouble : MouseMessage.LeftDown;
-  if (e.button === 2) return second ? MouseMessage.RightDouble : MouseMessage.RightDown;
-  return 0;
-}
-
-// Presses on the canvas; while the left button is held, the moves and the release anywhere.
-function watchMouse(handle, canvas) {
-  const send = (message, e) =>
-    post([MessageKind.Mouse, handle, message, mouseKeys(e), ...canvasPoint(canvas, e)]);
-  let dragging = false;
-  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
-  canvas.addEventListener("mousedown", (e) => {
-    closePopup();
-    canvas.focus();
-    const message = pressMessage(e);
-    if (!message) return;
-    e.preventDefault();
-    if (e.button === 0) dragging = true;
-    send(message, e);
-  });
-  window.addEventListener("mousemove", (e) => {
-    if ((e.buttons & 1) && dragging) send(MouseMessage.Move, e);
-  });
-  window.addEventListener("mouseup", (e) => {
-    if (e.button !== 0 || !dragging) return;
-    dragging = false;
-    send(MouseMessage.LeftUp, e);
-  });
-}
+import { watchPointers } from "./pointer.js";
+import { watchWindowSize } from "./window_size.js";
 
 export function frameCreate(handle) {
   const canvas = document.getElementById("client");
   registerWindow(handle, canvas);
-  watchMouse(handle, canvas);
+  watchPointers(handle, canvas, () => {
+    closePopup();
+    canvas.focus();
+  });
   watchKeys(handle);
   watchMenuBar();
+  watchWindowSize(handle);
 }
 
 export function frameTitle(text) {
@@ -67,13 +27,16 @@ export function frameFocus() {
   document.getElementById("client").focus();
 }
 
-// The canvas shows the client, width x height CSS pixels, with w x h device pixels; the
-// client area cuts off the child windows that lie below it, as a window does. Answers 1 when
-// the canvas got a new size, which clears it.
+// The canvas shows the client, width x height CSS pixels, with w x h device pixels, one to a
+// pixel of the screen; below a pixel ratio of 1 (zoomed out) the browser reduces them smoothly.
+// The client area cuts off the child windows that lie below it, as a window does. Answers 1
+// when the canvas got a new size, which clears it.
 export function frameSize(handle, width, height, w, h) {
   const canvas = windowElement(handle);
-  canvas.style.width = width + "px";
-  canvas.style.height = height + "px";
+  const ratio = Math.max(1, window.devicePixelRatio);
+  canvas.style.width = w / ratio + "px";
+  canvas.style.height = h / ratio + "px";
+  canvas.style.imageRendering = window.devicePixelRatio < 1 ? "auto" : "pixelated";
   const area = document.getElementById("clientarea");
   area.style.width = width + "px";
   area.style.height = height + "px";

@@ -23,7 +23,7 @@ function togglePopup(popup) {
 
 // A press anywhere but on the bar closes its open drop-down.
 export function watchMenuBar() {
-  document.addEventListener("mousedown", (e) => {
+  document.addEventListener("pointerdown", (e) => {
     if (!e.target.closest || !e.target.closest("#menubar")) closePopup();
   });
 }

@@ -19,6 +19,17 @@ function openHelp(name) {
   return 1;
 }
 
+// The browser would not store the settings (its storage full or not allowed): said once, in a
+// line the user may close; the program goes on.
+let storageNoticeShown = false;
+function storageRefused() {
+  if (storageNoticeShown) return;
+  storageNoticeShown = true;
+  const notice = document.getElementById("notice");
+  notice.hidden = false;
+  notice.querySelector("button").addEventListener("click", () => (notice.hidden = true));
+}
+
 function ended() {
   document.getElementById("program").remove();
   for (const w of document.querySelectorAll(".window, dialog")) w.remove();
@@ -38,7 +49,8 @@ function ignoreProgramEnd() {
 
 const page = { post, postLater, nextMessage, idle, frameCreate, frameTitle, frameFocus, menuAdd,
   acceleratorAdd, frameSize, framePresent, dialogCreate, controlCreate, controlSetText,
-  controlText, controlState, windowShow, windowDestroy, windowRect, messageBox, openHelp };
+  controlText, controlState, windowShow, windowDestroy, windowRect, messageBox, openHelp,
+  storageRefused };
 
 ignoreProgramEnd();
 // A page brought back from the browser's cache starts afresh: the program there has ended.

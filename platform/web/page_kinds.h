@@ -17,6 +17,7 @@ enum class TPageMessageKind {
   Key = 5,       // virtual key, accelerator flags
   Close = 6,     // a window's close control, or Escape in a modal dialog
   BoxClosed = 7, // a message box's OK button
+  Screen = 8,    // the browser window's new inner width and height, or its new pixel ratio
 };
 
 // An entry of the menu bar, in the order of the menu resource.

@@ -102,8 +102,20 @@ std::string AnsiOfPageText(const std::string& utf8) {
   return ansi;
 }
 
-TPoint PageScreenSize() {
-  static const TPoint size{EM_ASM_INT({ return window.innerWidth; }),
-                           EM_ASM_INT({ return window.innerHeight; })};
+namespace {
+
+TPoint& ScreenSize() {
+  static TPoint size{EM_ASM_INT({ return window.innerWidth; }),
+                     EM_ASM_INT({ return window.innerHeight; })};
   return size;
+}
+
+} // namespace
+
+TPoint PageScreenSize() {
+  return ScreenSize();
+}
+
+void SetPageScreenSize(TPoint size) {
+  ScreenSize() = size;
 }

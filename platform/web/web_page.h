@@ -60,5 +60,7 @@ bool MessageLoopEnded();
 std::string PageText(const std::string& ansi);
 std::string AnsiOfPageText(const std::string& utf8);
 
-// The size of the browser window's inner area when the page was loaded.
+// The size of the browser window's inner area: the program's screen. Set at load and whenever
+// the window has changed its size.
 TPoint PageScreenSize();
+void SetPageScreenSize(TPoint size);
