@@ -22,18 +22,19 @@ echo "full paint at 1024: native ${native} us, wasm under Node ${wasm} us, ratio
   "$(python3 -c "print(f'{$wasm / $native:.2f}')")"
 
 scripts/web-page-test.sh --setup >/dev/null
-files=(build-web/index.html build-web/*.js build-web/vernalux.wasm)
+site=build-web/site
+files=("$site/index.html" "$site"/*.js "$site/vernalux.wasm")
 plain=0 packed=0
 for f in "${files[@]}"; do
   plain=$((plain + $(stat -c %s "$f")))
   packed=$((packed + $(gzip -9c "$f" | wc -c)))
 done
-wasm_plain=$(stat -c %s build-web/vernalux.wasm)
-wasm_packed=$(gzip -9c build-web/vernalux.wasm | wc -c)
+wasm_plain=$(stat -c %s "$site/vernalux.wasm")
+wasm_packed=$(gzip -9c "$site/vernalux.wasm" | wc -c)
 echo "the page downloads ${#files[@]} files (index.html, the modules, vernalux.wasm):" \
   "$plain bytes, $packed gzip-compressed; of which vernalux.wasm $wasm_plain bytes," \
   "$wasm_packed gzip-compressed"
 
 tools=build-web/page-test
 cp bench/web/page_load.mjs tests/page/site_server.mjs "$tools/"
-node "$tools/page_load.mjs" build-web /usr/bin/chromium
+node "$tools/page_load.mjs" "$site" /usr/bin/chromium

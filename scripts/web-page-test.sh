@@ -31,4 +31,4 @@ if [ ! -x "$driver" ]; then
 fi
 cp tests/page/page_test.mjs tests/page/site_server.mjs "$tools/"
 [ $# -gt 0 ] || set -- 1024 640 1920
-exec node "$tools/page_test.mjs" "$PWD/build-web" "$driver" /usr/bin/chromium "$@"
+exec node "$tools/page_test.mjs" "$PWD/build-web/site" "$driver" /usr/bin/chromium "$@"

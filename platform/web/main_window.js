@@ -5,6 +5,7 @@ import { watchKeys } from "./keyboard.js";
 import { closePopup, watchMenuBar } from "./menu_bar.js";
 import { registerWindow, windowElement } from "./page_windows.js";
 import { watchPointers } from "./pointer.js";
+import { fitToScreen } from "./small_screen.js";
 import { watchWindowSize } from "./window_size.js";
 
 export function frameCreate(handle) {
@@ -40,6 +41,7 @@ export function frameSize(handle, width, height, w, h) {
   const area = document.getElementById("clientarea");
   area.style.width = width + "px";
   area.style.height = height + "px";
+  fitToScreen();
   if (canvas.width === w && canvas.height === h) return 0;
   canvas.width = w;
   canvas.height = h;

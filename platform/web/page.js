@@ -47,6 +47,12 @@ function ignoreProgramEnd() {
   });
 }
 
+// Served, the site keeps itself for offline use; from a file there is nothing to keep.
+function keepOffline() {
+  if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http")) return;
+  navigator.serviceWorker.register("service_worker.js").catch(() => {});
+}
+
 const page = { post, postLater, nextMessage, idle, frameCreate, frameTitle, frameFocus, menuAdd,
   acceleratorAdd, frameSize, framePresent, dialogCreate, controlCreate, controlSetText,
   controlText, controlState, windowShow, windowDestroy, windowRect, messageBox, openHelp,
@@ -59,3 +65,4 @@ window.addEventListener("pageshow", (e) => {
 });
 document.querySelector("#ended button").addEventListener("click", () => location.reload());
 createVernalux({ page, onExit: ended, onAbort: ended });
+keepOffline();

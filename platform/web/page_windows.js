@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The elements that show the program's windows, by handle: the main window's canvas, the
 // boxes of dialogs and message boxes; shown, destroyed and measured alike.
+import { fitToScreen } from "./small_screen.js";
+
 const elements = new Map();
 
 export function registerWindow(handle, element) {
@@ -18,6 +20,7 @@ export function windowShow(handle) {
     if (!box.open) box.showModal();
   } else {
     box.hidden = false;
+    fitToScreen();
   }
 }
 
