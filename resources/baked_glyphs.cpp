@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Reads the baked glyph table (resources/rule_glyphs.cpp), whose masks are hex coverage.
+// Reads the baked glyph table (resources/rule_glyphs.cpp), whose masks are coded in runs
+// (resources/glyph_masks.h).
 #include "platform/baked_glyphs.h"
 
+#include "resources/glyph_masks.h"
 #include "resources/rule_glyphs.h"
 
 namespace {
-
-int HexDigit(char c) {
-  return c <= '9' ? c - '0' : c - 'a' + 10;
-}
 
 bool IsOfFont(const TBakedGlyph& g, int height, int width, int ratioPercent) {
   return g.Height == height && g.Width == width && g.RatioPercent == ratioPercent;
@@ -30,10 +28,8 @@ bool FindBakedGlyph(int height, int width, int ratioPercent, uint8 byte, TGlyph&
   for (int i = 0; i < RuleGlyphCount; ++i) {
     const TBakedGlyph& g = RuleGlyphs[i];
     if (g.Byte != byte || !IsOfFont(g, height, width, ratioPercent)) continue;
-    glyph = TGlyph{g.Advance, g.MaskWidth, g.MaskHeight, {}};
-    glyph.Mask.resize(std::size_t(g.MaskWidth) * std::size_t(g.MaskHeight));
-    for (std::size_t k = 0; k < glyph.Mask.size(); ++k)
-      glyph.Mask[k] = uint8(HexDigit(g.Mask[2 * k]) * 16 + HexDigit(g.Mask[2 * k + 1]));
+    glyph = TGlyph{g.Advance, g.MaskWidth, g.MaskHeight,
+                   DecodeGlyphMask(g.Mask, std::size_t(g.MaskWidth) * std::size_t(g.MaskHeight))};
     return true;
   }
   return false;

@@ -8,10 +8,12 @@
 #include "platform/font_face.h"
 #include "platform/qt/startup.h"
 #include "platform/types.h"
+#include "resources/glyph_masks.h"
 #include "resources/rule_glyphs.h"
 #include "rule/labels.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -37,27 +39,31 @@ std::set<uint8> LabelCharacters() {
   return characters;
 }
 
-std::string Hex(const TGlyph& glyph) {
-  static const char Digits[] = "0123456789abcdef";
-  std::string rows;
-  for (int y = 0; y < glyph.Height; ++y) {
-    rows += "\n     \"";
-    for (int x = 0; x < glyph.Width; ++x) {
-      const uint8 a = glyph.Mask[std::size_t(y * glyph.Width + x)];
-      rows += Digits[a >> 4];
-      rows += Digits[a & 15];
+// A C++ string literal of the bytes, split into lines: printable characters as they are, the
+// others as three-digit octal escapes (which no following digit can lengthen).
+std::string Literal(const std::string& bytes) {
+  std::string rows, line;
+  for (unsigned char b : bytes) {
+    char piece[8];
+    if (b >= 0x20 && b < 0x7F && b != '\\' && b != '"' && b != '?')
+      std::snprintf(piece, sizeof piece, "%c", b);
+    else
+      std::snprintf(piece, sizeof piece, "\\%03o", unsigned(b));
+    if (line.size() + std::strlen(piece) > 84) {
+      rows += "\n     \"" + line + '"';
+      line.clear();
     }
-    rows += '"';
+    line += piece;
   }
-  return rows;
+  return rows + "\n     \"" + line + '"';
 }
 
 std::string Table() {
   std::ostringstream out;
   out << "// SPDX-License-Identifier: MIT\n"
          "// The rule's glyph cells as the desktop font engine draws them, made by\n"
-         "// tools/bake_glyphs.cpp (vernalux-bake-glyphs): do not edit. Each mask is hex\n"
-         "// coverage, two digits a pixel, row after row.\n"
+         "// tools/bake_glyphs.cpp (vernalux-bake-glyphs): do not edit. Each mask is its\n"
+         "// coverage in runs, as resources/glyph_masks.h describes them.\n"
          "#include \"resources/rule_glyphs.h\"\n\n"
          "const TBakedGlyph RuleGlyphs[] = {\n";
   int count = 0;
@@ -72,7 +78,7 @@ std::string Table() {
         char head[96];
         std::snprintf(head, sizeof head, "    {%d, %d, %d, 0x%02X, %d, %d, %d,", font.Height,
                       font.Width, percent, unsigned(c), glyph.Advance, glyph.Width, glyph.Height);
-        out << head << Hex(glyph) << "},\n";
+        out << head << Literal(EncodeGlyphMask(glyph.Mask)) << "},\n";
         ++count;
       }
     }
