@@ -106,6 +106,7 @@ void TWndw::EvEndSession() {
 void TWndw::EvDisplayChange() {
   const int32 oldLength = ScaleLength;
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  Attr.W = screenWidth;
   ScaleLength = screenWidth - 2 * LeftMargin;
   RightEnd = LeftMargin + ScaleLength;
   const auto scaled = [&](int32 offset) {

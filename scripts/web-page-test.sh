@@ -29,6 +29,6 @@ if [ ! -x "$driver" ]; then
   echo "web-page-test: the desktop driver $driver is missing: run scripts/setup.sh first" >&2
   exit 1
 fi
-cp tests/page/page_test.mjs tests/page/site_server.mjs "$tools/"
+cp tests/page/*.mjs "$tools/"
 [ $# -gt 0 ] || set -- 1024 640 1920
 exec node "$tools/page_test.mjs" "$PWD/build-web/site" "$driver" /usr/bin/chromium "$@"

@@ -69,7 +69,7 @@ TFramePeer::TFramePeer(TWindow& owner, TPaintCycle& cycle) : TWidgetPeer(owner),
   // The surface grows with the client area (SetPos); it starts with at least one row, so
   // that there is a first paint.
   Cycle.Attach(*this, std::max(r.Width() - FrameExtraWidth, 1),
-               std::max(r.Height() - FrameExtraHeight, 1), Client->devicePixelRatioF());
+               std::max(r.Height() - FrameExtraHeight, 1), DeviceRatio());
   SetPos(r.left, r.top, r.Width(), r.Height(), 0);
   Frames().push_back(this);
 }
@@ -355,6 +355,9 @@ void TFramePeer::Present(const TRegion& region) {
 }
 
 double TFramePeer::DeviceRatio() const {
+  // The ratio of the client's screen: a widget's own is rounded to a 65536th (1.1 reads
+  // 1.0999908), which would put ticks a device column off floor(x r).
+  if (const QScreen* screen = Client->screen()) return screen->devicePixelRatio();
   return Client->devicePixelRatioF();
 }
 

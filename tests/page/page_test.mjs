@@ -14,6 +14,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
+import { devices } from "./devices.mjs";
 import { serveSite } from "./site_server.mjs";
 
 const [siteDir, driver, chromium, ...widthArgs] = process.argv.slice(2);
@@ -98,15 +99,13 @@ function comparePage(png, width, ratio) {
           ++out.differing;
         }
       }
-      // The columns past the driver's client: the rule's background, as beside them; in the
+      // The columns past the driver's client: the rule's light grey background; in the
       // strip's band (rows 44 to 121) the strip may reach them.
       if (y >= ratio * 44 && y < ratio * 122) continue;
-      const b = 4 * (y * bitmap.width + bitmap.width - 1);
       for (let x = bitmap.width; x < canvas.width; ++x) {
         if (inPanel(x, y)) continue;
         const g = 4 * (y * canvas.width + x);
-        if (got[g] !== want[b] || got[g + 1] !== want[b + 1] || got[g + 2] !== want[b + 2])
-          ++out.notBackground;
+        if (got[g] !== 192 || got[g + 1] !== 192 || got[g + 2] !== 192) ++out.notBackground;
       }
     }
     return out;
@@ -117,8 +116,10 @@ function comparePage(png, width, ratio) {
 function panelTexts() {
   const texts = {};
   const client = document.getElementById("client").getBoundingClientRect();
-  for (const field of document.querySelectorAll(".panel:not([hidden]) .text.sunken")) {
-    if (field.getBoundingClientRect().top >= client.bottom) continue; // cut off by the client
+  const flowing = document.getElementById("clientarea").classList.contains("flowing");
+  for (const field of document.querySelectorAll(".panel:not([hidden]):not(.cut) .text.sunken")) {
+    // Cut off by the client, unless the fields flow below it on a narrow screen.
+    if (!flowing && field.getBoundingClientRect().top >= client.bottom) continue;
     const label = field.previousElementSibling;
     if (label) texts[label.textContent] = field.textContent;
   }
@@ -175,7 +176,7 @@ async function check(page, width, name, script, settings, ratio = 1) {
   const what = "W=" + width + (ratio !== 1 ? " ratio " + ratio : "") + " " + name;
   // The canvas holds the surface's device pixels of the page's width; the driver's picture is
   // the client, 6 pixels narrower, as high.
-  if (got.canvas[1] !== got.picture[1] || got.canvas[0] !== Math.ceil(ratio * width - 1e-9) ||
+  if (got.canvas[1] !== got.picture[1] || got.canvas[0] !== deviceWidth(width, ratio) ||
       got.picture[0] > got.canvas[0] - Math.floor(6 * ratio))
     fail(what + ": canvas " + got.canvas + ", driver's picture " + got.picture);
   if (got.differing) fail(what + ": " + got.differing + " pixels differ, first " +
@@ -191,12 +192,19 @@ async function check(page, width, name, script, settings, ratio = 1) {
     got.differing + " differing pixels, " + labels.length + " fields");
 }
 
-// A new tab on the page at the viewport W x 768 and the device pixel ratio, its first load
-// without a stored record (every page that goes stores one); page errors fail the test.
-async function openFresh(browser, url, width, ratio = 1) {
+// The canvas's width in device pixels for a page W pixels wide: the surface's, drawn at the
+// browser's ratio, or at 1 below it.
+function deviceWidth(width, ratio) {
+  return Math.floor(Math.max(1, ratio) * width + 1e-9);
+}
+
+// A new tab on the page at the viewport W x 768 (or as `device` says: height, isMobile,
+// hasTouch) and the device pixel ratio, its first load without a stored record (every page that
+// goes stores one); page errors fail the test.
+async function openFresh(browser, url, width, ratio = 1, device = {}) {
   const page = await browser.newPage();
   page.on("pageerror", (e) => fail("W=" + width + " ratio " + ratio + ": page error " + e.message));
-  await page.setViewport({ width, height: 768, deviceScaleFactor: ratio });
+  await page.setViewport({ width, height: 768, deviceScaleFactor: ratio, ...device });
   await page.evaluateOnNewDocument(() => {
     if (sessionStorage.getItem("started")) return;
     sessionStorage.setItem("started", "1");
@@ -544,6 +552,8 @@ try {
     await windowsAndEnding(browser, url, widths[0]);
     await modalWindows(browser, url, widths[0]);
     for (const ratio of [2, 1.5, 1.25]) await atRatio(browser, url, widths[0], ratio);
+    await devices(browser, url, { fail, driverAfter, settle, check, openFresh, closeLegend,
+      clickCanvas, dragCanvas, pressWith, clickMenu, checkTextsFit });
   } finally {
     await browser.close();
   }
