@@ -30,7 +30,19 @@ function storageRefused() {
   notice.querySelector("button").addEventListener("click", () => (notice.hidden = true));
 }
 
+// While the program runs: when the page is hidden the main window is told that the program may
+// end (a hidden page may be discarded), and when the page goes the main window closes.
+let program = null;
+function watchLifecycle(module) {
+  program = module;
+  window.addEventListener("pagehide", () => program && program._vernalux_page_hidden());
+  document.addEventListener("visibilitychange", () => {
+    if (program && document.visibilityState === "hidden") program._vernalux_page_may_end();
+  });
+}
+
 function ended() {
+  program = null;
   document.getElementById("program").remove();
   for (const w of document.querySelectorAll(".window, dialog")) w.remove();
   document.getElementById("ended").hidden = false;
@@ -56,7 +68,7 @@ function keepOffline() {
 const page = { post, postLater, nextMessage, idle, frameCreate, frameTitle, frameFocus, menuAdd,
   acceleratorAdd, frameSize, framePresent, dialogCreate, controlCreate, controlSetText,
   controlText, controlState, windowShow, windowDestroy, windowRect, messageBox, openHelp,
-  storageRefused };
+  storageRefused, watchLifecycle };
 
 ignoreProgramEnd();
 // A page brought back from the browser's cache starts afresh: the program there has ended.

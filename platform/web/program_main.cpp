@@ -20,14 +20,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vernalux_page_may_end() {
 
 int main(int argc, char** argv) {
   PageScreenSize(); // the screen's size is the window's at load
-  // clang-format off
-  EM_ASM({
-    window.addEventListener("pagehide", function() { Module._vernalux_page_hidden(); });
-    document.addEventListener("visibilitychange", function() {
-      if (document.visibilityState === "hidden") Module._vernalux_page_may_end();
-    });
-  });
-  // clang-format on
+  EM_ASM({ Module.page.watchLifecycle(Module); });
   const int result = ProgramMain(argc, argv);
   return result;
 }

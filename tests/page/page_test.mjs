@@ -15,6 +15,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { devices } from "./devices.mjs";
+import { offline, settingsKept } from "./offline.mjs";
 import { serveSite } from "./site_server.mjs";
 
 const [siteDir, driver, chromium, ...widthArgs] = process.argv.slice(2);
@@ -552,8 +553,11 @@ try {
     await windowsAndEnding(browser, url, widths[0]);
     await modalWindows(browser, url, widths[0]);
     for (const ratio of [2, 1.5, 1.25]) await atRatio(browser, url, widths[0], ratio);
-    await devices(browser, url, { fail, driverAfter, settle, check, openFresh, closeLegend,
-      clickCanvas, dragCanvas, pressWith, clickMenu, checkTextsFit });
+    const helpers = { fail, driverAfter, settle, check, openFresh, closeLegend, clickCanvas,
+      dragCanvas, pressWith, clickMenu, checkTextsFit };
+    await devices(browser, url, helpers);
+    await offline(browser, siteDir, helpers);
+    await settingsKept(browser, url, helpers);
   } finally {
     await browser.close();
   }
