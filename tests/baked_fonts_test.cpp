@@ -54,10 +54,11 @@ TEST(BakedFontsTest, TheRuleNeedsNoFontAtTheRatiosTheTableHolds) {
   }
 }
 
+// At a ratio the table does not hold (1.2).
 TEST(BakedFontsTest, ElsewhereTheToolkitDrawsWithTheMachinesFonts) {
   QTemporaryDir dir;
-  const QImage withFonts = RulePicture(dir, 1.1, true);
-  const QImage without = RulePicture(dir, 1.1, false);
+  const QImage withFonts = RulePicture(dir, 1.2, true);
+  const QImage without = RulePicture(dir, 1.2, false);
   ASSERT_FALSE(withFonts.isNull());
   ASSERT_EQ(without.size(), withFonts.size());
   EXPECT_FALSE(without == withFonts);

@@ -2,7 +2,6 @@
 // The screen object of a frame window in the page: the canvas shows the paint cycle's surface
 // 1:1 in device pixels, the menu bar above it is HTML built from the menu resource, and the
 // canvas's mouse and keys become the messages the window's event table routes.
-#include "platform/baked_glyphs.h"
 #include "platform/paint_cycle.h"
 #include "platform/resource.h"
 #include "platform/web/web_page.h"
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <vector>
 
 namespace {
