@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The page in a real browser: builds it (scripts/web.sh --build), installs Debian's chromium
-# and puppeteer-core from npm (which drives it through the DevTools protocol and downloads no
-# browser) into build-web/page-test/, and compares the page with the desktop driver of build/
-# at the widths given (default 1024, 640 and 1920; see tests/page/page_test.mjs).
+# and firefox-esr and puppeteer-core from npm (which drives Chromium through the DevTools
+# protocol and Firefox through WebDriver BiDi, and downloads no browser) into
+# build-web/page-test/, and compares the page with the desktop driver of build/ at the widths
+# given (default 1024, 640 and 1920; see tests/page/page_test.mjs), the one file in Firefox too.
 #   scripts/web-page-test.sh [WIDTH...]
 #   scripts/web-page-test.sh --setup   installs, builds the page and stops there
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(chromium python3)
+packages=(chromium firefox-esr python3)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 scripts/install-missing.sh "${packages[@]}"
@@ -31,4 +32,4 @@ if [ ! -x "$driver" ]; then
 fi
 cp tests/page/*.mjs "$tools/"
 [ $# -gt 0 ] || set -- 1024 640 1920
-exec node "$tools/page_test.mjs" "$PWD/build-web/site" "$driver" /usr/bin/chromium "$@"
+FIREFOX=/usr/bin/firefox-esr exec node "$tools/page_test.mjs" "$PWD/build-web/site" "$driver" /usr/bin/chromium "$@"

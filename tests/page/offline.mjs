@@ -4,16 +4,28 @@
 //   server stopped, the page loads again, paints the driver's picture and works, and the help
 //   book opens with its pictures;
 // - vernalux.html opened from file:// paints the driver's picture, works, and keeps its
-//   settings as the page does;
+//   settings as the page does, in Chromium and in Firefox;
 // - a change, the tab hidden, its renderer killed: a new tab starts with the change;
 // - localStorage full: the page says once that the settings cannot be kept, and nothing throws.
 // The helpers are page_test.mjs's (see there).
 import { dirname, join } from "node:path";
+import puppeteer from "puppeteer-core";
 import { serveSite } from "./site_server.mjs";
 
 export async function offline(browser, siteDir, t) {
   await installedAndOffline(browser, siteDir, t);
-  await oneFile(browser, join(dirname(siteDir), "vernalux.html"), t);
+  await oneFile(browser, join(dirname(siteDir), "vernalux.html"), t, "");
+}
+
+// The one file in Firefox, driven through WebDriver BiDi.
+export async function oneFileInFirefox(firefox, siteDir, t) {
+  const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefox,
+    headless: true });
+  try {
+    await oneFile(browser, join(dirname(siteDir), "vernalux.html"), t, " in Firefox");
+  } finally {
+    await browser.close();
+  }
 }
 
 export async function settingsKept(browser, url, t) {
@@ -64,9 +76,9 @@ async function settleFile(page) {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
 }
 
-async function oneFile(browser, file, t) {
+async function oneFile(browser, file, t, where) {
   const page = await browser.newPage();
-  page.on("pageerror", (e) => t.fail("vernalux.html: page error " + e.message));
+  page.on("pageerror", (e) => t.fail("vernalux.html" + where + ": page error " + e.message));
   await page.setViewport({ width, height: 768, deviceScaleFactor: 1 });
   const requests = [];
   page.on("request", (r) => requests.push(r.url()));
@@ -75,16 +87,18 @@ async function oneFile(browser, file, t) {
   await page.evaluate(() => localStorage.clear());
   await page.click(".window .close");
   await settleFile(page);
-  await t.check(page, width, "vernalux.html from file://", []);
+  await t.check(page, width, "vernalux.html from file://" + where, []);
   await t.clickCanvas(page, 400, 150);
   await t.clickMenu(page, "Circles");
   await settleFile(page);
-  await t.check(page, width, "vernalux.html, a click and Circles", ["left 400 150", "menu Circles"]);
+  await t.check(page, width, "vernalux.html" + where + ", a click and Circles",
+    ["left 400 150", "menu Circles"]);
   await page.reload();
   await settleFile(page);
-  await t.check(page, width, "vernalux.html reloaded on its stored settings", ["menu Circles"]);
+  await t.check(page, width, "vernalux.html" + where + " reloaded on its stored settings",
+    ["menu Circles"]);
   const fetched = requests.filter((u) => !u.startsWith("file://") && !u.startsWith("data:"));
-  if (fetched.length) t.fail("vernalux.html fetched " + JSON.stringify(fetched));
+  if (fetched.length) t.fail("vernalux.html" + where + " fetched " + JSON.stringify(fetched));
   await page.close();
 }
 

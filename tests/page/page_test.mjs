@@ -8,14 +8,17 @@
 // reload applies the record the page stored when it was hidden, and a damaged record is
 // ignored. At the first width besides: the reference windows, About, help and the end; the
 // modal windows ended every way they end, and every template text inside its control; and device pixel ratios 2, 1.5 and 1.25.
-//   node page_test.mjs SITE_DIR DRIVER CHROMIUM WIDTH...
+// Then phones, tablets, every ratio and a window that changes its size (devices.mjs); the site
+// installed and offline, the one file, and the settings of a hidden tab or a full storage
+// (offline.mjs); and, with FIREFOX naming Firefox's program, the one file in Firefox.
+//   [FIREFOX=firefox-esr] node page_test.mjs SITE_DIR DRIVER CHROMIUM WIDTH...
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { devices } from "./devices.mjs";
-import { offline, settingsKept } from "./offline.mjs";
+import { offline, oneFileInFirefox, settingsKept } from "./offline.mjs";
 import { serveSite } from "./site_server.mjs";
 
 const [siteDir, driver, chromium, ...widthArgs] = process.argv.slice(2);
@@ -561,6 +564,7 @@ try {
   } finally {
     await browser.close();
   }
+  if (process.env.FIREFOX) await oneFileInFirefox(process.env.FIREFOX, siteDir, { fail, check, clickCanvas, clickMenu });
 } finally {
   site.close();
 }
