@@ -20,8 +20,8 @@ export function windowShow(handle) {
     if (!box.open) box.showModal();
   } else {
     box.hidden = false;
-    fitToScreen();
   }
+  fitToScreen();
 }
 
 export function windowDestroy(handle) {

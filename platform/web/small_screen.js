@@ -12,16 +12,28 @@ function fitPanel(panel, height) {
   panel.classList.toggle("cut", parseFloat(panel.style.top) >= height);
 }
 
-// Moves a window that reaches past the page's right edge back inside it, as far as it fits,
-// and one above the page down to its top: a reference window in the page, a modal one in the
-// browser's window.
+// Moves a reference window that reaches past the page's right edge back inside it, as far as
+// it fits, and one above the page down to its top.
 function keepInside(box) {
-  const fixed = box.tagName === "DIALOG";
-  const right = document.documentElement.clientWidth + (fixed ? 0 : window.scrollX);
+  const right = document.documentElement.clientWidth + window.scrollX;
   const left = parseFloat(box.style.left) || 0, top = parseFloat(box.style.top) || 0;
   const newLeft = Math.max(0, Math.min(left, right - box.offsetWidth));
   if (newLeft !== left) box.style.left = newLeft + "px";
   if (top < 0) box.style.top = "0px";
+}
+
+// A modal window wider than the browser's is shown smaller, all of it, its texts and controls
+// as the template places them; then kept inside as the others are.
+function fitModal(box) {
+  if (!box.dataset.left) box.dataset.left = parseFloat(box.style.left) || 0;
+  box.style.zoom = "";
+  const room = document.documentElement.clientWidth;
+  const natural = box.offsetWidth;
+  const zoom = Math.min(1, (room - 2) / natural);
+  box.style.zoom = zoom < 1 ? String(zoom) : "";
+  // Its place is given in its own, zoomed, pixels.
+  const left = Math.max(0, Math.min(+box.dataset.left, room - natural * zoom));
+  box.style.left = left / zoom + "px";
 }
 
 // Lays the page's windows out for the browser window as it is now.
@@ -31,6 +43,6 @@ export function fitToScreen() {
   for (const panel of panels) fitPanel(panel, height);
   const flowing = [...panels].some((p) => p.classList.contains("flow"));
   document.getElementById("clientarea").classList.toggle("flowing", flowing);
-  for (const box of document.querySelectorAll(".window:not([hidden]), dialog.modal[open]"))
-    keepInside(box);
+  for (const box of document.querySelectorAll(".window:not([hidden])")) keepInside(box);
+  for (const box of document.querySelectorAll("dialog.modal[open]")) fitModal(box);
 }

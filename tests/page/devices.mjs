@@ -312,6 +312,10 @@ function outsideOnPhone() {
     out.push("the page is " + document.documentElement.scrollWidth + " wide");
   const dialog = document.querySelector("dialog[open]");
   if (dialog && dialog.getBoundingClientRect().right > width + 0.5) out.push("Preferences reaches past the window");
+  for (const b of document.querySelectorAll("dialog[open] button")) {
+    const r = b.getBoundingClientRect();
+    if (r.left < 0 || r.right > width + 0.5) out.push("the button '" + b.textContent + "' lies at " + r.left + ".." + r.right);
+  }
   return out;
 }
 
