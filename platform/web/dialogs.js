@@ -18,21 +18,28 @@ function modalBox(handle) {
   return box;
 }
 
+// A reference window is a dialog that holds no input; the values panel a group.
 function modelessBox(kind) {
   const box = document.createElement("div");
   box.className = kind === DialogKind.Child ? "panel" : "window";
+  box.setAttribute("role", kind === DialogKind.Child ? "group" : "dialog");
   box.hidden = true;
   return box;
 }
 
-// The title bar: the caption and the close control.
-function captionBar(handle, caption) {
+// The title bar: the caption, which names the window, and the close control, which Escape
+// is (as on the desktop, it is no Tab stop).
+function captionBar(box, handle, caption) {
   const title = document.createElement("div");
   title.className = "caption";
   const text = document.createElement("span");
+  text.id = "caption-" + handle;
   text.textContent = caption;
+  box.setAttribute("aria-labelledby", text.id);
   const close = makeButton("close", () => post([MessageKind.Close, handle]));
   close.title = "Close";
+  close.tabIndex = -1;
+  close.setAttribute("aria-keyshortcuts", "Escape");
   close.textContent = "\u00d7";
   title.append(text, close);
   return title;
@@ -87,13 +94,13 @@ function place(box, kind, x, y) {
     box.style.left = origin.left + x + "px";
     box.style.top = origin.top + y + "px";
   }
-  document.body.appendChild(box);
+  document.querySelector("main").appendChild(box);
 }
 
 export function dialogCreate(handle, kind, caption, x, y, w, h) {
   const box = kind === DialogKind.Modal ? modalBox(handle) : modelessBox(kind);
   if (kind !== DialogKind.Child) {
-    const bar = captionBar(handle, caption);
+    const bar = captionBar(box, handle, caption);
     box.appendChild(bar);
     if (kind === DialogKind.Popup) makeMovable(box, bar);
   }
@@ -105,19 +112,21 @@ export function dialogCreate(handle, kind, caption, x, y, w, h) {
 // A modal box of lines of text with its OK button, where the browser centres it.
 export function messageBox(handle, caption, text) {
   const box = modalBox(handle);
-  box.appendChild(captionBar(handle, caption));
+  box.appendChild(captionBar(box, handle, caption));
   const body = document.createElement("div");
   body.className = "body message";
   const p = document.createElement("p");
+  p.id = "message-" + handle;
   p.textContent = text;
+  box.setAttribute("aria-describedby", p.id);
   const ok = makeButton("default", () => post([MessageKind.BoxClosed, handle]));
   ok.textContent = "OK";
   body.append(p, ok);
   box.appendChild(body);
-  document.body.appendChild(box);
+  document.querySelector("main").appendChild(box);
   registerWindow(handle, box);
   box.showModal();
-  ok.focus();
+  ok.focus({ focusVisible: true });
 }
 
 // The body of a dialog's box, which holds its controls.

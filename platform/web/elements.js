@@ -11,22 +11,30 @@ export function makeButton(className, onClick) {
 }
 
 // Shows a text with "&" before its mnemonic ("&&" for an ampersand) in the element, the
-// mnemonic underlined; returns the mnemonic in lower case, or "".
+// mnemonic underlined: the text before it, the letter and the text after it are a node each,
+// so that the text reads as one word. Returns the mnemonic in lower case, or "".
 export function setMnemonicText(element, text) {
-  element.textContent = "";
+  const runs = [""];
   let mnemonic = "";
   for (let i = 0; i < text.length; ++i) {
     if (text[i] === "&" && i + 1 < text.length) {
       ++i;
-      if (text[i] !== "&") {
-        const u = document.createElement("u");
-        u.textContent = text[i];
-        element.appendChild(u);
-        if (!mnemonic) mnemonic = text[i].toLowerCase();
+      if (text[i] !== "&" && !mnemonic) {
+        mnemonic = text[i];
+        runs.push("");
         continue;
       }
     }
-    element.appendChild(document.createTextNode(text[i]));
+    runs[runs.length - 1] += text[i];
   }
-  return mnemonic;
+  const nodes = [];
+  if (runs[0]) nodes.push(document.createTextNode(runs[0]));
+  if (mnemonic) {
+    const u = document.createElement("u");
+    u.textContent = mnemonic;
+    nodes.push(u);
+    if (runs[1]) nodes.push(document.createTextNode(runs[1]));
+  }
+  element.replaceChildren(...nodes);
+  return mnemonic.toLowerCase();
 }

@@ -16,8 +16,8 @@ namespace {
 
 // clang-format off
 EM_JS(void, vx_frame_create, (int handle), { Module.page.frameCreate(handle); });
-EM_JS(void, vx_menu_add, (int handle, int kind, const char* text, int command),
-      { Module.page.menuAdd(handle, kind, UTF8ToString(text), command); });
+EM_JS(void, vx_menu_add, (int handle, int kind, const char* text, int command, int flags, int key),
+      { Module.page.menuAdd(handle, kind, UTF8ToString(text), command, flags, key); });
 EM_JS(void, vx_accelerator_add, (int handle, int flags, int key),
       { Module.page.acceleratorAdd(handle, flags, key); });
 EM_JS(int, vx_frame_size, (int handle, int width, int height, int deviceWidth, int deviceHeight),
@@ -156,8 +156,17 @@ class TWebFramePeer : public TPageWindowPeer {
     return true;
   }
 
+  // An entry with the accelerator that sends its command, if any, which the menu shows.
   void AddMenuEntry(TPageMenuEntry entry, const std::string& text, uint command) {
-    vx_menu_add(Handle(), int(entry), text.c_str(), int(command));
+    int flags = 0, key = 0;
+    if (const TAcceleratorTable* table = FindAcceleratorTable(AcceleratorTableOf(Owner)))
+      for (const TAccelerator& a : table->Entries)
+        if (command && a.Command == command) {
+          flags = a.Flags;
+          key = a.Key;
+          break;
+        }
+    vx_menu_add(Handle(), int(entry), text.c_str(), int(command), flags, key);
   }
 
   void BuildMenu(int menuResId) {

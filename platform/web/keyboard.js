@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The keys of the page: Alt with a letter opens the menu bar's item of that mnemonic; the
 // accelerators of the main window's table reach it wherever the focus is, its other keys
-// while the canvas has the focus. A modal window keeps its keys.
-import { menuItemOfMnemonic } from "./menu_bar.js";
+// while the rule has the focus; Escape closes an open drop-down, else the reference window on
+// top. A modal window keeps its keys.
+import { focusRule, ruleHasFocus } from "./focus.js";
+import { chooseBarMnemonic, closePopupByKey, menuIsOpen } from "./menu_bar.js";
 import { post } from "./message_queue.js";
 import { KeyFlag, MessageKind, VirtualKey } from "./page_kinds.js";
-import { windowElement } from "./page_windows.js";
+import { topWindowHandle } from "./page_windows.js";
 
 const accelerators = new Map(); // handle -> [[flags, key]...]
 
@@ -42,28 +44,42 @@ function isAccelerator(handle, flags, key) {
   return (accelerators.get(handle) || []).some((a) => a[0] === flags && a[1] === key);
 }
 
-// Alt with a letter: the menu bar's item of that mnemonic, clicked.
+// Alt with a letter: the menu bar's item of that mnemonic, chosen.
 function pressMnemonic(e) {
-  const item = menuItemOfMnemonic((e.key || "").toLowerCase());
-  if (!item) return;
+  if (chooseBarMnemonic((e.key || "").toLowerCase())) e.preventDefault();
+}
+
+// Escape: the open drop-down closes; else the reference window on top, and the rule has the
+// keys.
+function pressEscape(e) {
   e.preventDefault();
-  item.click();
+  if (menuIsOpen()) {
+    closePopupByKey();
+    return;
+  }
+  const top = topWindowHandle();
+  if (top) post([MessageKind.Close, top]);
+  focusRule();
 }
 
 function onKey(handle, e) {
-  if (document.querySelector("dialog[open]")) return;
+  if (e.defaultPrevented || document.querySelector("dialog[open]")) return;
   if (e.altKey && !e.ctrlKey) {
     pressMnemonic(e);
     return;
   }
   const key = virtualKey(e);
   if (!key) return;
-  // Arrows move inside fields, buttons and the reference windows.
-  const inField = e.target && e.target.closest && e.target.closest("input, button, .window");
+  if (key === VirtualKey.Escape && !e.shiftKey && !e.ctrlKey) {
+    pressEscape(e);
+    return;
+  }
+  // Arrows move inside fields, buttons, the menus and the reference windows.
+  const inField = e.target && e.target.closest &&
+    e.target.closest("input, button, .window, #menubar");
   if (inField && isArrow(key)) return;
   const flags = keyFlags(e);
-  const toRule = document.activeElement === windowElement(handle);
-  if (!isAccelerator(handle, flags, key) && !toRule) return;
+  if (!isAccelerator(handle, flags, key) && !ruleHasFocus()) return;
   e.preventDefault();
   post([MessageKind.Key, handle, key, flags]);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window in the page: the canvas that shows its client area, device pixel for
 // device pixel of the program's surface, and the canvas's pointers as the window's messages.
+import { focusRule, watchFocus } from "./focus.js";
 import { watchKeys } from "./keyboard.js";
 import { closePopup, watchMenuBar } from "./menu_bar.js";
 import { registerWindow, windowElement } from "./page_windows.js";
@@ -13,19 +14,22 @@ export function frameCreate(handle) {
   registerWindow(handle, canvas);
   watchPointers(handle, canvas, () => {
     closePopup();
-    canvas.focus();
+    focusRule();
   });
   watchKeys(handle);
   watchMenuBar();
   watchWindowSize(handle);
+  watchFocus();
 }
 
+// The title is the page's and its heading's.
 export function frameTitle(text) {
   document.title = text.trim();
+  document.querySelector("h1").textContent = text.trim();
 }
 
 export function frameFocus() {
-  document.getElementById("client").focus();
+  focusRule();
 }
 
 // The canvas shows the client, width x height CSS pixels, with w x h device pixels, one to a

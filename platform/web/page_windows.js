@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The elements that show the program's windows, by handle: the main window's canvas, the
-// boxes of dialogs and message boxes; shown, destroyed and measured alike.
+// boxes of dialogs and message boxes; shown, destroyed and measured alike. A window that goes
+// with the focus leaves it to the rule.
+import { leaving } from "./focus.js";
 import { fitToScreen } from "./small_screen.js";
 
 const elements = new Map();
@@ -13,11 +15,21 @@ export function windowElement(handle) {
   return elements.get(handle);
 }
 
+// A modal window opens with the focus, shown, on its first Tab stop: the first button or
+// field, of a group of radio buttons the checked one.
+function focusFirstTabStop(box) {
+  const stop = [...box.querySelectorAll(".body input, .body button")].find((c) => !c.disabled &&
+    c.tabIndex >= 0 && (c.type !== "radio" || c.checked || !c.name ||
+      !box.querySelector('input[name="' + c.name + '"]:checked')));
+  if (stop) stop.focus({ focusVisible: true });
+}
+
 export function windowShow(handle) {
   const box = elements.get(handle);
   if (!box) return;
   if (box.tagName === "DIALOG") {
     if (!box.open) box.showModal();
+    focusFirstTabStop(box);
   } else {
     box.hidden = false;
   }
@@ -28,6 +40,7 @@ export function windowDestroy(handle) {
   const box = elements.get(handle);
   elements.delete(handle);
   if (!box || box.id === "client") return;
+  leaving(box);
   if (box.tagName === "DIALOG" && box.open) box.close();
   box.remove();
 }
@@ -39,4 +52,12 @@ export function windowRect(handle) {
   const r = box.getBoundingClientRect();
   return [r.left + window.scrollX, r.top + window.scrollY, r.right + window.scrollX,
     r.bottom + window.scrollY].map(Math.round);
+}
+
+// The handle of the reference window on top (the last opened that is shown), or 0.
+export function topWindowHandle() {
+  let top = 0;
+  for (const [handle, box] of elements)
+    if (box.classList.contains("window") && !box.hidden) top = handle;
+  return top;
 }

@@ -7,16 +7,19 @@
 // background; and the panel's fields show the driver's reading texts. Then the settings: a
 // reload applies the record the page stored when it was hidden, and a damaged record is
 // ignored. At the first width besides: the reference windows, About, help and the end; the
-// modal windows ended every way they end, and every template text inside its control; and device pixel ratios 2, 1.5 and 1.25.
-// Then phones, tablets, every ratio and a window that changes its size (devices.mjs); the site
-// installed and offline, the one file, and the settings of a hidden tab or a full storage
-// (offline.mjs); and, with FIREFOX naming Firefox's program, the one file in Firefox.
+// modal windows ended every way they end, and every template text inside its control; the page
+// by the keyboard alone and by a screen reader's means (access.mjs); and device pixel ratios
+// 2, 1.5 and 1.25. Then phones, tablets, every ratio and a window that changes its size
+// (devices.mjs); the site installed and offline, the one file, and the settings of a hidden tab
+// or a full storage (offline.mjs); and, with FIREFOX naming Firefox's program, the one file in
+// Firefox.
 //   [FIREFOX=firefox-esr] node page_test.mjs SITE_DIR DRIVER CHROMIUM WIDTH...
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
+import { accessibility } from "./access.mjs";
 import { devices } from "./devices.mjs";
 import { offline, oneFileInFirefox, settingsKept } from "./offline.mjs";
 import { serveSite } from "./site_server.mjs";
@@ -160,8 +163,8 @@ async function dragCanvas(page, x0, y0, x1, y1) {
 
 async function clickMenu(page, text) {
   await page.evaluate((text) => {
-    for (const item of document.querySelectorAll("#menubar button"))
-      if (item.textContent === text) return item.click();
+    for (const item of document.querySelectorAll("#menubar [role=menuitem]"))
+      if ((item.querySelector(".label") || item).textContent === text) return item.click();
     throw new Error("no menu item " + text);
   }, text);
 }
@@ -332,7 +335,7 @@ async function windowsAndEnding(browser, url, width) {
   await clickMenu(page, "Help");
   await page.evaluate(() => {
     for (const c of document.querySelectorAll(".menu-command"))
-      if (c.textContent === "About") c.click();
+      if (c.querySelector(".label").textContent === "About") c.click();
   });
   await settle(page);
   const about = await page.evaluate(() => {
@@ -438,7 +441,7 @@ async function chooseAbout(page) {
   await clickMenu(page, "Help");
   await page.evaluate(() => {
     for (const c of document.querySelectorAll(".menu-command"))
-      if (c.textContent === "About") c.click();
+      if (c.querySelector(".label").textContent === "About") c.click();
   });
 }
 
@@ -558,6 +561,7 @@ try {
     for (const ratio of [2, 1.5, 1.25]) await atRatio(browser, url, widths[0], ratio);
     const helpers = { fail, driverAfter, settle, check, openFresh, closeLegend, clickCanvas,
       dragCanvas, pressWith, clickMenu, checkTextsFit };
+    await accessibility(browser, url, widths[0], helpers);
     await devices(browser, url, helpers);
     await offline(browser, siteDir, helpers);
     await settingsKept(browser, url, helpers);
