@@ -15,6 +15,19 @@ export function windowElement(handle) {
   return elements.get(handle);
 }
 
+// Once the window is shown: each control a group box holds is moved to its place in the body
+// (inside the box, its left and top are the box's inside and below its title).
+function placeHeldControls(box) {
+  const body = box.querySelector(".body");
+  if (!body) return;
+  const origin = body.getBoundingClientRect();
+  for (const element of body.querySelectorAll("fieldset > [data-id]")) {
+    const r = element.getBoundingClientRect();
+    element.style.left = 2 * +element.dataset.x - (r.left - origin.left) + "px";
+    element.style.top = 2 * +element.dataset.y - (r.top - origin.top) + "px";
+  }
+}
+
 // A modal window opens with the focus, shown, on its first Tab stop: the first button or
 // field, of a group of radio buttons the checked one.
 function focusFirstTabStop(box) {
@@ -24,13 +37,33 @@ function focusFirstTabStop(box) {
   if (stop) stop.focus({ focusVisible: true });
 }
 
+// A reference window is read row by row, each row left to right: its controls in that order. A
+// control belongs to the row of the first one above it whose bottom lies below its top (an
+// exponent set a little higher stays in its row).
+function orderByRows(box) {
+  const body = box.querySelector(".body");
+  const items = [...body.children].map((element) => ({ element, x: +element.dataset.x,
+    y: +element.dataset.y, bottom: +element.dataset.y + parseFloat(element.style.height) }));
+  items.sort((a, b) => a.y - b.y || a.x - b.x);
+  const order = [];
+  for (let start = 0; start < items.length;) {
+    let end = start + 1;
+    while (end < items.length && items[end].y < items[start].bottom) ++end;
+    order.push(...items.slice(start, end).sort((a, b) => a.x - b.x));
+    start = end;
+  }
+  body.append(...order.map((item) => item.element));
+}
+
 export function windowShow(handle) {
   const box = elements.get(handle);
   if (!box) return;
   if (box.tagName === "DIALOG") {
     if (!box.open) box.showModal();
+    placeHeldControls(box);
     focusFirstTabStop(box);
   } else {
+    if (box.classList.contains("window")) orderByRows(box);
     box.hidden = false;
   }
   fitToScreen();

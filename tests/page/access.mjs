@@ -50,9 +50,25 @@ export async function accessibility(browser, url, width, t) {
     if (!found.length) console.log("ok   " + what + when + ": axe finds nothing");
   }
 
-  // At load: the rule has the keys, the Legend is open.
+  // At load: the rule has the keys, the Legend is open and reads row by row; every field of the
+  // panel is a read-only text named by its label, its text the value; the panel is a group.
   await expectRule("at load", false);
   await checkAxe(page, "at load, with the Legend");
+  const legend = await page.evaluate(() => [...document.querySelectorAll(".window .body > *")]
+    .map((c) => c.textContent).join(" "));
+  if (!legend.startsWith("K = x\u00b3 A = x\u00b2 B = x\u00b2 BI = 1/x\u00b2"))
+    fail(what + "the Legend reads " + legend);
+  const tree = await page.accessibility.snapshot({ root: await page.$(".panel"),
+    interestingOnly: false });
+  const nodes = (n) => [n, ...(n.children || []).flatMap(nodes)];
+  const fields = nodes(tree).filter((n) => n.role === "textbox" && n.readonly);
+  const texts = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll(
+    ".panel .sunken")].map((f) => [f.previousElementSibling.textContent, f.textContent])));
+  const wrong = fields.filter((n) => texts[n.name] !== n.value);
+  if (tree.role !== "group" || fields.length !== 18 || wrong.length)
+    fail(what + "the panel is " + tree.role + " with " + fields.length + " named fields, " +
+      JSON.stringify(wrong.slice(0, 2)));
+  else console.log("ok   " + what + "the panel: a group of 18 read-only fields named by labels");
 
   // Escape closes the Legend; the keys move the cursor and the strip, with the ring shown.
   await press("Escape");
@@ -102,18 +118,39 @@ export async function accessibility(browser, url, width, t) {
   await choose("Values");
   script.push("menu Values");
 
-  // Preferences: the dialog is named, its first Tab stop has the focus, shown; Escape.
+  // Preferences: the dialog is named, its first Tab stop has the focus, shown; one Tab stop per
+  // group of radio buttons; the arrows check 4 DP of Output; Enter on OK.
   await choose("Preferences");
   const dialog = await page.$("dialog[open]");
   const name = dialog && (await page.accessibility.snapshot({ root: dialog })).name;
   if (name !== "Preferences") fail(what + "Preferences is named " + JSON.stringify(name));
   await checkAxe(page, "with Preferences");
-  const shownFocus = await page.evaluate(() =>
-    document.activeElement.matches("dialog[open] .body :focus-visible"));
-  if (!shownFocus) fail(what + "Preferences opens without a visible focus in it");
-  await press("Escape");
-  script.push("menu Preferences", "escape");
-  await check(page, width, "keyboard: Preferences and Escape", script);
+  const wantStops = ["Input: 2 DP", "Output: 2 DP", "Round: Nearest",
+    "Angles: in degrees and minutes", "Angles: show seconds", "OK", "Cancel", "Default"];
+  const stops = [];
+  for (let i = 0; i < wantStops.length; ++i) {
+    if (i) await press("Tab");
+    const shown = await page.evaluate(() =>
+      document.activeElement.matches("dialog[open] .body :focus-visible"));
+    if (i === 0 && !shown) fail(what + "Preferences opens without a visible focus in it");
+    const { text, group } = await focus();
+    stops.push(group ? group + ": " + text : text);
+  }
+  if (stops.join(", ") !== wantStops.join(", "))
+    fail(what + "the Tab stops of Preferences are " + stops.join(", "));
+  else console.log("ok   " + what + "Preferences: " + stops.length + " Tab stops, one per group");
+  // Back to Output, down twice (each arrow checks the next button), then on to OK.
+  for (let i = 0; i < 6; ++i) await pressWith(page, "Shift", "Tab");
+  await settle(page);
+  await press("ArrowDown");
+  await press("ArrowDown");
+  const four = await focus();
+  if (four.group !== "Output" || four.text !== "4 DP")
+    fail(what + "the arrows reach " + JSON.stringify(four));
+  for (let i = 0; i < 8 && (await focus()).text !== "OK"; ++i) await press("Tab");
+  await press("Enter");
+  script.push("menu Preferences", "dialog 114", "dialog 115", "dialog 1");
+  await check(page, width, "keyboard: 4 DP in Preferences", script);
   await expectRule("after Preferences", true);
 
   // The reference windows from the Help menu; Escape closes the menu, then one window.

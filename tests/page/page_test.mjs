@@ -400,7 +400,7 @@ function overflowingTexts() {
   const out = [];
   let controls = 0;
   for (const c of document.querySelectorAll(".panel:not([hidden]) .body > *, " +
-      ".window:not([hidden]) .body > *, dialog[open] .body > [data-id]")) {
+      ".window:not([hidden]) .body > *, dialog[open] .body [data-id]")) {
     const shown = c.tagName === "LABEL" ? c.querySelector("span") :
       c.tagName === "FIELDSET" ? c.querySelector("legend") : c;
     if (!shown || !shown.textContent.trim()) continue;
