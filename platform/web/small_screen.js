@@ -23,7 +23,8 @@ function keepInside(box) {
 }
 
 // A modal window wider than the browser's is shown smaller, all of it, its texts and controls
-// as the template places them; then kept inside as the others are.
+// as the template places them (its title bar keeps its size); then kept inside as the others
+// are.
 function fitModal(box) {
   if (!box.dataset.left) box.dataset.left = parseFloat(box.style.left) || 0;
   box.style.zoom = "";
@@ -31,6 +32,8 @@ function fitModal(box) {
   const natural = box.offsetWidth;
   const zoom = Math.min(1, (room - 2) / natural);
   box.style.zoom = zoom < 1 ? String(zoom) : "";
+  const bar = box.querySelector(".caption");
+  if (bar) bar.style.zoom = zoom < 1 ? String(1 / zoom) : "";
   // Its place is given in its own, zoomed, pixels.
   const left = Math.max(0, Math.min(+box.dataset.left, room - natural * zoom));
   box.style.left = left / zoom + "px";

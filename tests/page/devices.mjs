@@ -12,7 +12,8 @@
 //   new width in device pixels and the driver's picture of the strip and the cursor placed at
 //   their offsets scaled to the new scale length; the reference windows stay, inside the page;
 // - phones 390 and 320 pixels wide: every field of the values panel inside the window, the page
-//   no wider than it, Preferences' texts whole inside their buttons.
+//   no wider than it, Preferences whole inside it with its texts inside their controls, the
+//   menu's items and the page's buttons 44 pixels high at least.
 // The helpers are page_test.mjs's (see there).
 export async function devices(browser, url, t) {
   await touch(browser, url, t, 390, 844, 3);
@@ -58,8 +59,9 @@ async function tap(page, cdp, x, y) {
 async function hold(page, cdp, x, y, steps) {
   const [ox, oy] = await canvasOrigin(page);
   await touchAt(cdp, "touchStart", [[ox + x, oy + y]]);
+  // A page that never steps is told by the count (and the fields) after ten seconds.
   await page.waitForFunction((n) => performance.getEntriesByName("vernalux-hold-step").length >= n,
-    { polling: 5, timeout: 10000 }, steps);
+    { polling: 5, timeout: 10000 }, steps).catch(() => {});
   await touchAt(cdp, "touchEnd", []);
   return page.evaluate(() => performance.getEntriesByName("vernalux-hold-step").length);
 }
@@ -98,6 +100,7 @@ async function touch(browser, url, t, width, height, ratio) {
     await t.settle(page);
     script.push(...lines(result));
     if (name.includes("one step") && result !== 1) t.fail(what + ": a short hold stepped " + result + " times");
+    if (name.includes("repeated") && result < 6) t.fail(what + ": a long hold stepped " + result + " times");
     await t.check(page, width, what + " " + name + (typeof result === "number" ? " (" + result + " steps)" : ""),
       script, null, ratio);
   }
@@ -307,6 +310,11 @@ function outsideOnPhone() {
   for (const f of document.querySelectorAll(".panel:not(.cut) .text")) {
     const r = f.getBoundingClientRect();
     if (r.left < 0 || r.right > width + 0.5) out.push("field '" + f.textContent + "' at " + r.left + ".." + r.right);
+  }
+  // A finger's targets: the menu's items and the page's own buttons.
+  for (const b of document.querySelectorAll("#menubar button, .caption .close, #ended button")) {
+    const r = b.getBoundingClientRect();
+    if (r.height && r.height < 44) out.push("'" + b.textContent + "' is " + r.height + " pixels high");
   }
   if (document.documentElement.scrollWidth !== width)
     out.push("the page is " + document.documentElement.scrollWidth + " wide");

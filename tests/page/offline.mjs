@@ -45,12 +45,19 @@ async function installedAndOffline(browser, siteDir, t) {
   if (installabilityErrors.length) t.fail("installable: " + JSON.stringify(installabilityErrors));
   else console.log("ok   installable: Chromium reports no installability errors");
   const kept = await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
+    const ready = await Promise.race([navigator.serviceWorker.ready.then(() => true),
+      new Promise((resolve) => setTimeout(() => resolve(false), 10000))]);
+    if (!ready) return null;
     const names = await caches.keys();
     const cache = await caches.open(names.find((n) => n.startsWith("vernalux-")));
     return (await cache.keys()).map((r) => new URL(r.url).pathname);
   });
   site.close();
+  if (!kept) {
+    t.fail("offline: no service worker is ready after ten seconds");
+    await page.close();
+    return;
+  }
   await page.reload();
   await t.settle(page);
   await t.closeLegend(page);
