@@ -8,6 +8,8 @@
 #include "rule/labels.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class TDlgB;
 class TDlgC;
@@ -24,6 +26,14 @@ class TWndw : public TFrameWindow {
   bool Find(TEventInfo& info) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   bool IdleAction(long idleCount) override;
+  // What assistive technologies are told of the rule: its strip and its cursor, each a part
+  // with its position and the position in words; and a request from them to move either
+  // (rule/accessible_rule.cpp).
+  TAccessibleClient DescribeClient() override;
+  void SetPartValue(int part, int value) override;
+  // Announces the readings that the last change changed, once it has settled
+  // (readings/changed_readings.cpp).
+  void ChangeSettled() override;
   // Records where the frame stands before it goes, for the settings saved afterwards.
   void CleanupWindow() override;
 
@@ -71,6 +81,8 @@ class TWndw : public TFrameWindow {
   char AngleText[11];
   bool FirstPaint;
   TDrag Drag;
+  // The readings as last announced (changed_readings.cpp); empty before the first settled change.
+  std::vector<std::string> AnnouncedReadings;
 
   // The screen's new width, the program's possible end (app/wndw.cpp).
   void EvDisplayChange();
@@ -123,6 +135,8 @@ class TWndw : public TFrameWindow {
   void FormatAngle(double value);
   void ComputeReadings();
   void PlaceValuesPanel();
+  // What D reads at the cursor, written as a reading is (no field of the panel shows it).
+  std::string DAtCursorText();
   // The window's outer height for the view flags: room for the shown scales and panel.
   int WindowHeight() const;
   // Puts the readings the panel shows on the clipboard as text (readings/copy_readings.cpp).

@@ -166,4 +166,5 @@ void TWndw::CmPreferences() {
   TDlgA dialog(this, IDD_PREFERENCES);
   dialog.Execute();
   ComputeReadings();
+  ClientChanged();
 }

@@ -32,3 +32,48 @@ bool TFrameWindow::SetIconSm(TModule*, int iconResId) {
 std::unique_ptr<TWindowPeer> TFrameWindow::MakePeer() {
   return MakeFramePeer(*this, Cycle);
 }
+
+TAccessibleClient TFrameWindow::DescribeClient() {
+  return {};
+}
+
+void TFrameWindow::SetPartValue(int, int) {}
+
+void TFrameWindow::ChangeSettled() {}
+
+void TFrameWindow::ClientChanged() {
+  TWindowPeer* peer = GetPeer();
+  if (!peer) return;
+  std::vector<TAccessiblePart> parts = DescribeClient().Parts;
+  // The first description is where changes are counted from.
+  if (ToldParts.size() == parts.size()) {
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      if (parts[k] == ToldParts[k]) continue;
+      // A part whose value moved is the one the user works on; a new text alone (other
+      // decimals, say) moves nothing.
+      const bool becameActive = parts[k].Value != ToldParts[k].Value && ActivePart != int(k);
+      if (becameActive) ActivePart = int(k);
+      peer->PartChanged(int(k), becameActive);
+    }
+  }
+  ToldParts = std::move(parts);
+  peer->SettleChange();
+}
+
+TAccessibleClient DescribeClient(TWindow& frame) {
+  auto* f = dynamic_cast<TFrameWindow*>(&frame);
+  return f ? f->DescribeClient() : TAccessibleClient();
+}
+
+void SetPartValue(TWindow& frame, int part, int value) {
+  if (auto* f = dynamic_cast<TFrameWindow*>(&frame)) f->SetPartValue(part, value);
+}
+
+int ActivePartOf(const TWindow& frame) {
+  auto* f = dynamic_cast<const TFrameWindow*>(&frame);
+  return f ? f->GetActivePart() : -1;
+}
+
+void ChangeSettled(TWindow& frame) {
+  if (auto* f = dynamic_cast<TFrameWindow*>(&frame)) f->ChangeSettled();
+}

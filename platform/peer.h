@@ -9,6 +9,7 @@
 // implements it on Qt 6 Widgets, platform/web/ in the page.
 #pragma once
 
+#include "platform/accessible.h"
 #include "platform/paint_cycle.h"
 #include "platform/types.h"
 
@@ -70,6 +71,14 @@ class TWindowPeer {
   virtual double DeviceRatio() const { return 1.0; }
   // A frame: its small icon, a resource id.
   virtual void SetIcon(int /*iconResId*/) {}
+
+  // Assistive technologies. A frame: the part of its client area (TFrameWindow::DescribeClient)
+  // has changed, and whether it is the part the user works on now while it was not before; the
+  // frame's ChangeSettled is to run once no SettleChange has followed for a moment. Any window:
+  // says the text once, politely, as a status line of the window that shows it.
+  virtual void PartChanged(int /*part*/, bool /*becameActive*/) {}
+  virtual void SettleChange() {}
+  virtual void Announce(const std::string& /*text*/) {}
 };
 
 // The screen objects the toolkit makes: a frame window's (a top-level window with its menu bar
@@ -128,6 +137,15 @@ void DialogCommand(TWindow& dialog, int id);
 // A frame's close control: the frame is destroyed; closing the main window ends the message
 // loop.
 void CloseFrame(TWindow& frame);
+
+// Assistive technologies, on a frame: what it tells of its client area
+// (TFrameWindow::DescribeClient), their request to set a part to a value, the
+// part the user works on (-1 before any), and the frame's settled change, which the frame's
+// screen object runs a moment after the last SettleChange.
+TAccessibleClient DescribeClient(TWindow& frame);
+void SetPartValue(TWindow& frame, int part, int value);
+int ActivePartOf(const TWindow& frame);
+void ChangeSettled(TWindow& frame);
 
 // The application: its main window (null before there is one and after it has gone), and the
 // idle action that the message loop runs whenever it has nothing to do (idleCount counts the

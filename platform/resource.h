@@ -41,7 +41,7 @@ struct TAcceleratorTable {
 
 // Dialog item kinds.
 enum class TControlKind {
-  Static,      // text; SS_RIGHT aligns right, WS_EX_STATICEDGE gives a sunken edge
+  Static,      // text; SS_RIGHT aligns right, WS_EX_STATICEDGE (extended) gives a sunken edge
   EtchedFrame, // an etched line or frame; its text is not shown
   GroupBox,
   RadioButton,
@@ -62,6 +62,7 @@ struct TDialogItem {
   const char* Text;        // Windows-1252
   int X, Y, Width, Height; // dialog units
   uint32 Style = 0;        // SS_ and WS_ flags
+  uint32 ExStyle = 0;      // WS_EX_ flags
 };
 
 constexpr uint32 DS_MODALFRAME = 0x0080;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/window.h"
 
+#include "platform/accelerators.h"
 #include "platform/dc.h"
 #include "platform/paint_cycle.h"
 #include "platform/peer.h"
@@ -152,6 +153,10 @@ std::string TWindow::GetWindowText() const {
   return Peer ? Peer->Text() : Title;
 }
 
+void TWindow::Announce(const std::string& text) {
+  if (Peer && !text.empty()) Peer->Announce(text);
+}
+
 bool TWindow::LoadAcceleratorTable() {
   if (!Attr.AccelTable || !FindAcceleratorTable(Attr.AccelTable)) return false;
   LoadedAccelTable = Attr.AccelTable;
@@ -159,14 +164,10 @@ bool TWindow::LoadAcceleratorTable() {
 }
 
 bool TWindow::TranslateAccelerator(std::uint16_t key, uint8 flags) {
-  const TAcceleratorTable* table = FindAcceleratorTable(LoadedAccelTable);
-  if (!table) return false;
-  for (const TAccelerator& entry : table->Entries) {
-    if (entry.Key != key || (entry.Flags | FVIRTKEY) != flags) continue;
-    Dispatch({WM_COMMAND, entry.Command, 0, {}});
-    return true;
-  }
-  return false;
+  const TAccelerator* entry = FindAcceleratorFor(LoadedAccelTable, key, flags);
+  if (!entry) return false;
+  Dispatch({WM_COMMAND, entry->Command, 0, {}});
+  return true;
 }
 
 bool TWindow::Dispatch(const TMessage& message) {

@@ -3,6 +3,7 @@
 // the resources.
 #pragma once
 
+#include "platform/accessible.h"
 #include "platform/paint_cycle.h"
 #include "platform/response_table.h"
 #include "platform/types.h"
@@ -84,6 +85,9 @@ class TWindow {
   bool IsWindowVisible() const;
   void SetWindowText(const char* text); // Windows-1252
   std::string GetWindowText() const;
+  // Tells assistive technologies the text once, politely (a screen reader says it when it has
+  // finished what it is saying), as a status line of this window that shows it.
+  void Announce(const std::string& text);
   // Loads the accelerator table named by Attr.AccelTable; its keys become commands.
   bool LoadAcceleratorTable();
   int GetAcceleratorTable() const { return LoadedAccelTable; }
@@ -131,11 +135,25 @@ class TFrameWindow : public TWindow {
   int GetIconSmResId() const { return IconSmResId; }
   TPaintCycle* GetPaintCycle() override { return &Cycle; }
 
+  // What assistive technologies are told of the client area (by default nothing beyond its
+  // screen object), and their request to set one of its parts to a value.
+  virtual TAccessibleClient DescribeClient();
+  virtual void SetPartValue(int part, int value);
+  // Tells assistive technologies that the client area shows a change: of each part whose
+  // description is another than at the last call; ChangeSettled runs once no further change has
+  // followed for a moment.
+  void ClientChanged();
+  virtual void ChangeSettled();
+  // The part whose value the last change moved, the one the user works on; -1 before any.
+  int GetActivePart() const { return ActivePart; }
+
  protected:
   std::unique_ptr<TWindowPeer> MakePeer() override;
 
  private:
   int MenuResId = 0;
   int IconSmResId = 0;
+  std::vector<TAccessiblePart> ToldParts; // the parts as ClientChanged last described them
+  int ActivePart = -1;
   TPaintCycle Cycle{[this](TDC& dc, bool erase, TRect& rect) { Paint(dc, erase, rect); }};
 };

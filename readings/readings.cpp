@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 
 char ReadingTexts[ReadingCount][ReadingTextSize];
 
@@ -172,4 +173,11 @@ void TWndw::ComputeReadings() {
   }
 
   PlaceValuesPanel();
+}
+
+std::string TWndw::DAtCursorText() {
+  char text[ReadingTextSize];
+  WriteNumber(text, RoundValue(Pow10(std::int64_t(CursorOffset) + 1, ScaleLength), true),
+              Labels.NoNumber());
+  return text;
 }

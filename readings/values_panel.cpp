@@ -4,6 +4,7 @@
 #include "readings/values_panel.h"
 
 #include "app/wndw.h"
+#include "platform/resource.h"
 #include "platform/winapi.h"
 #include "resources/resource_ids.h"
 #include "rule/layout.h"
@@ -12,6 +13,9 @@
 #include <cstddef>
 
 namespace {
+
+// The panel's name, by which assistive technologies tell it; it has no caption to show it.
+constexpr char PanelName[] = "Readings";
 
 // The slots that a panel's fields show, in field order: every slot in the large panel, those
 // of the small panel's rows in the small one.
@@ -50,8 +54,17 @@ int ReadingSlotOfField(int controlId) {
   return -1;
 }
 
+std::vector<int> ShownSlots(bool large) {
+  std::vector<int> slots;
+  if (const TDialogTemplate* panel = FindDialogTemplate(large ? IDD_LARGE_PANEL : IDD_SMALL_PANEL))
+    for (const TDialogItem& item : panel->Items)
+      if (const int slot = ReadingSlotOfField(item.Id); slot >= 0) slots.push_back(slot);
+  return slots;
+}
+
 TDlgB::TDlgB(TWindow* parent) : TDialog(parent, IDD_LARGE_PANEL) {
   MakeFields(this, Fields, LargePanelSlots);
+  SetWindowText(PanelName);
   Create();
 }
 
@@ -63,6 +76,7 @@ void TDlgB::ShowReadings() {
 
 TDlgC::TDlgC(TWindow* parent) : TDialog(parent, IDD_SMALL_PANEL) {
   MakeFields(this, Fields, SmallPanelSlots);
+  SetWindowText(PanelName);
   Create();
 }
 

@@ -6,9 +6,15 @@
 #include "platform/dialog.h"
 #include "readings/reading_texts.h"
 
+#include <vector>
+
 // The slot of ReadingTexts that a panel's reading field shows; -1 for a control that is not
 // a reading field.
 int ReadingSlotOfField(int controlId);
+
+// The slots of the readings that the large panel (with the angle row) or the small one shows,
+// in the panel's order: row by row, left to right.
+std::vector<int> ShownSlots(bool large);
 
 class TDlgB : public TDialog {
  public:

@@ -8,6 +8,7 @@
 void TWndw::Paint(TDC& dc, bool erase, TRect& rect) {
   DrawRule(dc, erase, rect);
   ComputeReadings();
+  ClientChanged();
   if (FirstPaint) {
     CmLegend();
     FirstPaint = false;

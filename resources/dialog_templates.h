@@ -11,8 +11,15 @@ namespace resources {
 constexpr uint32 ControlStyle = WS_CHILD | WS_VISIBLE;
 constexpr uint32 LeftText = ControlStyle | SS_LEFT;
 constexpr uint32 RightText = ControlStyle | SS_RIGHT;
-constexpr uint32 SunkenText = ControlStyle | SS_LEFT | WS_EX_STATICEDGE;
+// A field: a left-aligned static text with a sunken edge (the edge is an extended style).
+constexpr uint32 FieldText = LeftText;
+constexpr uint32 FieldEdge = WS_EX_STATICEDGE;
+// A control that the Tab key stops at; one that starts a group (the first radio button of the
+// buttons that exclude each other, say); and a later radio button of a group, which the arrow
+// keys reach (the group's Tab stop follows its check mark).
 constexpr uint32 Button = ControlStyle | WS_TABSTOP;
+constexpr uint32 FirstOfGroup = Button | WS_GROUP;
+constexpr uint32 InGroup = ControlStyle;
 
 // Template styles.
 constexpr uint32 PanelStyle = WS_CHILD | WS_VISIBLE;

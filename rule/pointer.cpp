@@ -31,13 +31,6 @@ TRect IndexColumn(const TWndw& w, int x) {
   return TRect(x - 1, w.CursorTop, x + 1, w.CursorBottomTrig);
 }
 
-// Whether the strip's end, with its index line at x, reaches into the margin of the strip's
-// names beyond the columns of the index line. Clicks never bring it there; the keys do, and
-// then the margin is repainted with the strip.
-bool EndInNamesMargin(const TWndw& w, int x) {
-  return w.LeftIndexMode ? x < w.LeftMargin - 1 : x > w.RightEnd + 1;
-}
-
 } // namespace
 
 void TWndw::PlaceCursor(int x) {
@@ -52,8 +45,7 @@ void TWndw::PlaceStripByLeftIndex(int x) {
   StripIndexX = x;
   InvalidateRect(StripBand(*this, LeftMargin, CursorX), true);
   InvalidateRect(StripBand(*this, CursorX + 1, GetSystemMetrics(SM_CXSCREEN)), true);
-  if (!LeftIndexMode || EndInNamesMargin(*this, PrevStripIndexX))
-    InvalidateRect(StripBand(*this, 0, LeftMargin), true);
+  if (!LeftIndexMode) InvalidateRect(StripBand(*this, 0, LeftMargin), true);
   InvalidateRect(IndexColumn(*this, PrevStripIndexX), true);
   InvalidateRect(IndexColumn(*this, StripIndexX), true);
   LeftIndexMode = true;
@@ -85,13 +77,11 @@ void TWndw::StepStrip(int pixels) {
   StripIndexX += pixels;
   InvalidateRect(StripBand(*this, LeftMargin, CursorX), true);
   InvalidateRect(StripBand(*this, CursorX + 1, RightEnd), true);
-  // The margin away from the strip's names, and the names' margin where the strip's end lies in
-  // it before or after the step.
-  const TRect leftMargin = StripBand(*this, 0, LeftMargin);
-  const TRect rightMargin = StripBand(*this, RightEnd, GetSystemMetrics(SM_CXSCREEN));
-  InvalidateRect(LeftIndexMode ? rightMargin : leftMargin, true);
-  if (EndInNamesMargin(*this, PrevStripIndexX) || EndInNamesMargin(*this, StripIndexX))
-    InvalidateRect(LeftIndexMode ? leftMargin : rightMargin, true);
+  // The margin away from the strip's names.
+  if (LeftIndexMode)
+    InvalidateRect(StripBand(*this, RightEnd, GetSystemMetrics(SM_CXSCREEN)), true);
+  else
+    InvalidateRect(StripBand(*this, 0, LeftMargin), true);
   InvalidateRect(IndexColumn(*this, PrevStripIndexX), true);
   InvalidateRect(IndexColumn(*this, StripIndexX), true);
   UpdateWindow();
@@ -154,4 +144,6 @@ void TWndw::EvMouseMove(uint modKeys, const TPoint& point) {
 
 void TWndw::EvLButtonUp(uint, const TPoint&) {
   Drag = TDrag::None;
+  // What the press and the moves changed has settled.
+  ClientChanged();
 }

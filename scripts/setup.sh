@@ -22,6 +22,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   xvfb openbox xdotool wmctrl imagemagick x11-utils  # the end-to-end test under a real X server
   weston qt6-wayland qt6-base-dev-tools       # the end-to-end test under Wayland (qtpaths6 finds Qt's plugins)
+  python3-pyatspi at-spi2-core dbus-daemon dbus-bin  # the end-to-end test over AT-SPI, on a session bus of its own
   clang libclang-rt-dev                       # the sanitizer run of the tests and the fuzz target
   desktop-file-utils appstream mandoc         # the checks of the installed tree
 )

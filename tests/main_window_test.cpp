@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -271,6 +272,32 @@ TEST_F(MainWindowTest, ValuesAndCirclesFlipTheirFlagAndInvalidateTheLowerBand) {
     QApplication::processEvents();
     EXPECT_TRUE(cycle->GetUpdateRegion().IsEmpty()) << "the next paint redraws the band";
   }
+}
+
+// The items with an accelerator show it in the shortcut column and give it assistive
+// technologies as their key; their texts stay the resources' own.
+TEST_F(MainWindowTest, TheMenusShowTheAcceleratorsOfTheirItems) {
+  auto w = MakeShownRuleWindow();
+  QMenuBar* bar = FramePeerOf(w.get())->MenuBar();
+  ASSERT_NE(bar, nullptr);
+  QStringList keys;
+  auto collect = [&](const QList<QAction*>& actions) {
+    for (QAction* a : actions)
+      if (!a->isSeparator() && !a->menu())
+        keys << a->text() + QLatin1Char('=') + a->shortcut().toString(QKeySequence::PortableText);
+  };
+  collect(bar->actions());
+  QMenu* help = bar->actions().back()->menu();
+  collect(help->actions());
+  EXPECT_EQ(keys,
+            (QStringList{"E&xit=Ctrl+X", "&Preferences=", "&Values=", "&Circles=", "&Help=F1",
+                         "&Legend=Shift+L", "Table &M=Shift+M", "Table &P=Shift+P", "&About="}));
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(help);
+  ASSERT_NE(menu, nullptr);
+  QAccessibleInterface* legend = menu->child(2);
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(legend->text(QAccessible::Name), QStringLiteral("Legend"));
+  EXPECT_EQ(legend->text(QAccessible::Accelerator), QStringLiteral("Shift+L"));
 }
 
 TEST_F(MainWindowTest, AcceleratorKeysBecomeCommands) {

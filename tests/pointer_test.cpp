@@ -148,10 +148,24 @@ struct TRuleModel {
         {"Ctrl+Left", -1}, {"Ctrl+Right", 1}, {"Ctrl+Shift+Left", -10}, {"Ctrl+Shift+Right", 10}};
     for (const auto& [name, step] : cursorSteps)
       if (keys == name) Cursor = std::clamp(Cursor + step, 0, Length);
+    // The strip's index no further than the ends of the scales, and from beyond them only back.
     for (const auto& [name, step] : stripSteps)
-      if (keys == name) Strip += step;
+      if (keys == name) {
+        const int index = Index();
+        const int to = step < 0 ? std::max(index + step, std::min(index, 20))
+                                : std::min(index + step, std::max(index, Right));
+        Strip += to - index;
+      }
     if (keys == "Home") Cursor = 0;
     if (keys == "End") Cursor = Length;
+    if (keys == "Ctrl+Home") {
+      Strip = Cursor;
+      ByLeftIndex = true;
+    }
+    if (keys == "Ctrl+End") {
+      Strip = Cursor - Length;
+      ByLeftIndex = false;
+    }
   }
   void Apply(const TEvent& e) {
     switch (e.Kind) {
@@ -255,7 +269,8 @@ class TInputSource {
       static const char* const keys[] = {
           "Left",       "Right",           "Shift+Left",       "Shift+Right", "Ctrl+Left",
           "Ctrl+Right", "Ctrl+Shift+Left", "Ctrl+Shift+Right", "Home",        "End",
-          "Up",         "Alt+Left",        "Ctrl+C",           "Shift+Home"};
+          "Up",         "Alt+Left",        "Ctrl+C",           "Shift+Home",  "Ctrl+Home",
+          "Ctrl+End"};
       return {TEventKind::Key, 0, 0, 0, 0, 0, keys[Pick(int(std::size(keys)))]};
     }
     return Clicks.Next(rule);
@@ -1059,7 +1074,7 @@ TKeyCase KeyRow(const char* what, TRuleState before, Qt::Key key, Qt::KeyboardMo
   return {what, before, key, modifiers, after, {invalidated...}};
 }
 
-TEST_F(PointerTest, ArrowKeysStepAsRightClicksAndHomeAndEndPlaceTheCursor) {
+TEST_F(PointerTest, ArrowKeysStepAsRightClicksAndHomeAndEndPlaceTheCursorOrTheStrip) {
   constexpr Qt::Key Left = Qt::Key_Left, Right = Qt::Key_Right;
   const TKeyCase cases[] = {
       // The cursor, by one pixel or with Shift by ten, held on the stock.
@@ -1093,29 +1108,49 @@ TEST_F(PointerTest, ArrowKeysStepAsRightClicksAndHomeAndEndPlaceTheCursor) {
       KeyRow("Ctrl+Shift+Left by the right index", ByRight, Left, CtrlShift, {-20, 984, false, 300},
              Band(20, 320), Band(321, End), Band(0, 20), Index(994), Index(984)),
 
-      // Keys carry the strip's end into the margin of its names, which is then repainted too.
-      KeyRow("Ctrl+Shift+Left past the left end", NearLeft, Left, CtrlShift, {-5, 15, true, 300},
-             Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(25), Index(15)),
-      KeyRow("Ctrl+Left into the left end's index column", {0, 20, true, 300}, Left, Ctrl,
-             {-1, 19, true, 300}, Band(20, 320), Band(321, End), Band(End, Screen), Index(20),
-             Index(19)),
-      KeyRow("Ctrl+Left past it", {-1, 19, true, 300}, Left, Ctrl, {-2, 18, true, 300},
-             Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(19), Index(18)),
-      KeyRow("Ctrl+Shift+Right past the right end", RightAtEnd, Right, CtrlShift,
-             {10, 1014, false, 300}, Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen),
-             Index(1004), Index(1014)),
-      KeyRow("Ctrl+Right into the right end's index column", {0, 1004, false, 300}, Right, Ctrl,
-             {1, 1005, false, 300}, Band(20, 320), Band(321, End), Band(0, 20), Index(1004),
-             Index(1005)),
-      KeyRow("Ctrl+Right past it", {1, 1005, false, 300}, Right, Ctrl, {2, 1006, false, 300},
-             Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen), Index(1005),
-             Index(1006)),
+      // Keys carry the strip's index no further than clicks can put it, the ends of the scales,
+      // in either index mode; from a pixel past the right end (right clicks leave it there) only
+      // back.
+      KeyRow("Ctrl+Shift+Left near the left end", NearLeft, Left, CtrlShift, {0, 20, true, 300},
+             Band(20, 320), Band(321, End), Band(End, Screen), Index(25), Index(20)),
+      KeyRow("Ctrl+Left at the left end", {0, 20, true, 300}, Left, Ctrl, {0, 20, true, 300}),
+      KeyRow("Ctrl+Shift+Right near the right end", {975, 995, true, 300}, Right, CtrlShift,
+             StripAtEnd, Band(20, 320), Band(321, End), Band(End, Screen), Index(995), Index(1004)),
+      KeyRow("Ctrl+Right at the right end", StripAtEnd, Right, Ctrl, StripAtEnd),
+      KeyRow("Ctrl+Right a pixel past the right end", {985, 1005, true, 300}, Right, Ctrl,
+             {985, 1005, true, 300}),
+      KeyRow("Ctrl+Left from there", {985, 1005, true, 300}, Left, Ctrl, StripAtEnd, Band(20, 320),
+             Band(321, End), Band(End, Screen), Index(1005), Index(1004)),
+      KeyRow("Ctrl+Shift+Right by the right index near the right end", {-5, 999, false, 300}, Right,
+             CtrlShift, RightAtEnd, Band(20, 320), Band(321, End), Band(0, 20), Index(999),
+             Index(1004)),
+      KeyRow("Ctrl+Right by the right index at the right end", RightAtEnd, Right, Ctrl, RightAtEnd),
+      KeyRow("Ctrl+Shift+Left by the right index near the left end", {-979, 25, false, 300}, Left,
+             CtrlShift, {-984, 20, false, 300}, Band(20, 320), Band(321, End), Band(0, 20),
+             Index(25), Index(20)),
+      KeyRow("Ctrl+Left by the right index at the left end", {-984, 20, false, 300}, Left, Ctrl,
+             {-984, 20, false, 300}),
+
+      // Ctrl+Home and Ctrl+End place the strip by its left or right index at the cursor, as a
+      // click and a double click at the cursor's x do.
+      KeyRow("Ctrl+Home", Apart, Qt::Key_Home, Ctrl, {300, 320, true, 300}, Band(20, 320),
+             Band(321, Screen), Index(120), Index(320)),
+      KeyRow("Ctrl+Home from right-index mode", ByRight, Qt::Key_Home, Ctrl, {300, 320, true, 300},
+             Band(20, 320), Band(321, Screen), Band(0, 20), Index(994), Index(320)),
+      KeyRow("Ctrl+End", Apart, Qt::Key_End, Ctrl, {-684, 320, false, 300}, Band(0, 320),
+             Band(321, Screen), Index(120), Index(320)),
+      KeyRow("Ctrl+End from right-index mode", ByRight, Qt::Key_End, Ctrl, {-684, 320, false, 300},
+             Band(0, 320), Band(321, Screen), Index(994), Index(320)),
+      KeyRow("Ctrl+End with the cursor at the left end", CursorAtStart, Qt::Key_End, Ctrl,
+             {-984, 20, false, 0}, Band(0, 20), Band(21, Screen), Index(120), Index(20)),
+      KeyRow("Ctrl+Home with the cursor at the right end", CursorAtEnd, Qt::Key_Home, Ctrl,
+             {984, 1004, true, 984}, Band(20, 1004), Band(1005, Screen), Index(120), Index(1004)),
 
       // Keys that are not the rule's.
       KeyRow("Up", Apart, Qt::Key_Up, None, Apart),
       KeyRow("Alt+Left", Apart, Left, Qt::AltModifier, Apart),
       KeyRow("Shift+Home", Apart, Qt::Key_Home, Shift, Apart),
-      KeyRow("Ctrl+End", Apart, Qt::Key_End, Ctrl, Apart),
+      KeyRow("Ctrl+Shift+End", Apart, Qt::Key_End, CtrlShift, Apart),
       KeyRow("C", Apart, Qt::Key_C, None, Apart),
   };
   for (const TKeyCase& c : cases) {
@@ -1132,35 +1167,6 @@ TEST_F(PointerTest, ArrowKeysStepAsRightClicksAndHomeAndEndPlaceTheCursor) {
     EXPECT_EQ(cycle->PaintCount() - paints, c.Invalidated.empty() ? 0 : 1);
     EXPECT_TRUE(cycle->GetUpdateRegion().IsEmpty()) << "painted before the key returned";
     EXPECT_TRUE(KeepsItsInvariants(*w));
-    EXPECT_EQ(StalePixels(*w), std::nullopt);
-  }
-}
-
-// Where keys left the strip's end in its names' margin, the clicks that move the strip repaint
-// that margin too; elsewhere they repaint what they always do.
-TEST_F(PointerTest, ClicksRepaintTheNamesMarginWhereKeysLeftTheStrip) {
-  constexpr TRuleState LeftPastStart{-30, -10, true, 300};
-  constexpr TRuleState RightPastEnd{30, 1034, false, 300};
-  const THandlerCase cases[] = {
-      Row("right click by the left index", LeftPastStart, Shown, R, 500, 30, {-29, -9, true, 300},
-          Paints, Band(20, 320), Band(321, End), Band(End, Screen), Band(0, 20), Index(-10),
-          Index(-9)),
-      Row("left click from there", LeftPastStart, Shown, L, 500, 30, {480, 500, true, 300}, Paints,
-          Band(20, 320), Band(321, Screen), Band(0, 20), Index(-10), Index(500)),
-      Row("right click by the right index", RightPastEnd, Shown, R, 500, 30, {29, 1033, false, 300},
-          Paints, Band(20, 320), Band(321, End), Band(0, 20), Band(End, Screen), Index(1034),
-          Index(1033)),
-  };
-  for (const THandlerCase& c : cases) {
-    SCOPED_TRACE(c.What);
-    auto w = WindowAt(c.Before, c.TrigShown);
-    TPaintCycle* cycle = w->GetPaintCycle();
-    std::vector<std::pair<TRect, bool>> log;
-    cycle->InvalidationLog = &log;
-    Call(*w, c.Handler, c.x, c.y);
-    cycle->InvalidationLog = nullptr;
-    EXPECT_EQ(StateOf(*w), c.After);
-    EXPECT_EQ(Recorded(log), c.Invalidated);
     EXPECT_EQ(StalePixels(*w), std::nullopt);
   }
 }

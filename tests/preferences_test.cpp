@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -164,6 +168,81 @@ TEST_F(PreferencesTest, ReturnPressesTheDefaultButtonAndSpaceTheFocusedOne) {
     EXPECT_NE(QApplication::activeModalWidget(), dialog) << "Space on OK is OK";
   });
   EXPECT_EQ(OptionString(), "0100000110010");
+}
+
+// The groups as the template carries them: each radio group a box that holds its buttons, one
+// Tab stop per group at its checked button, the arrow keys within it, checking as they go; the
+// focus shows from the start, on the first Tab stop.
+TEST_F(PreferencesTest, TheKeyboardGoesFromGroupToGroupAndTheArrowsWithinOne) {
+  RunPreferences(*Window, [](QWidget* dialog) {
+    const std::pair<int, const char*> groups[] = {{IDC_INPUT1, "Input"},
+                                                  {IDC_OUTPUT4, "Output"},
+                                                  {IDC_ROUND_UP, "Round"},
+                                                  {IDC_SECONDS, "Angles"}};
+    for (const auto& [id, box] : groups) {
+      auto* group = qobject_cast<QGroupBox*>(Control(dialog, id)->parentWidget());
+      ASSERT_NE(group, nullptr) << id;
+      EXPECT_EQ(group->title(), QLatin1String(box));
+    }
+    QApplication::processEvents();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(QApplication::focusWidget(), Control(dialog, IDC_INPUT2)) << "Input's checked one";
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus shows";
+
+    // Tab once round: each group once, at its checked button, then the buttons.
+    std::vector<int> stops;
+    for (int i = 0; i < 9; ++i) {
+      if (i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      stops.push_back(QApplication::focusWidget()->property(ControlIdProperty).toInt());
+    }
+    EXPECT_EQ(stops, (std::vector<int>{IDC_INPUT2, IDC_OUTPUT2, IDC_ROUND_NEAREST, IDC_DEGMIN,
+                                       IDC_SECONDS, IDOK, IDCANCEL, IDC_DEFAULT, IDC_INPUT2}));
+
+    // Down twice in Output: 4 DP is checked, and is the group's Tab stop from then on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Control(dialog, IDC_OUTPUT2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Control(dialog, IDC_OUTPUT4));
+    EXPECT_EQ(OptionString(), "0100000110010");
+    EXPECT_EQ(Marks(dialog), "0100000110010");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(OptionString(), "0100001010010") << "Up goes back";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(dialog, IDC_OUTPUT3));
+    // The arrows stay in their group: Down from the last button goes round to the first.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget(),
+              Control(dialog, IDC_OUTPUT1)->parentWidget());
+    EXPECT_EQ(Options[0] + Options[1] + Options[2] + Options[3], 1) << "Input untouched";
+    EXPECT_EQ(Options[1], 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+}
+
+// The options' controls as assistive technologies see them: radio buttons in named groups.
+TEST_F(PreferencesTest, TheRadioButtonsAreRadioButtonsInNamedGroups) {
+  RunPreferences(*Window, [](QWidget* dialog) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Preferences"));
+    std::vector<std::pair<QString, int>> groups; // name, radio buttons in it
+    for (int k = 0; k < iface->childCount(); ++k) {
+      QAccessibleInterface* child = iface->child(k);
+      if (child->role() != QAccessible::Grouping) continue;
+      int radios = 0;
+      for (int j = 0; j < child->childCount(); ++j)
+        radios += child->child(j)->role() == QAccessible::RadioButton;
+      groups.emplace_back(child->text(QAccessible::Name), radios);
+    }
+    EXPECT_EQ(groups, (std::vector<std::pair<QString, int>>{{QStringLiteral("Input"), 4},
+                                                            {QStringLiteral("Output"), 4},
+                                                            {QStringLiteral("Round"), 3},
+                                                            {QStringLiteral("Angles"), 0}}));
+  });
 }
 
 TEST_F(PreferencesTest, DefaultThenOkGivesFourOutputDecimals) {

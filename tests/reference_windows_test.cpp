@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -119,6 +120,37 @@ TEST_F(ReferenceWindowsTest, TheLegendListsTheScalesAndTheirFunctions) {
   QApplication::processEvents();
   EXPECT_TRUE(WindowsOfTemplate(IDD_LEGEND).empty());
   EXPECT_TRUE(Window->GetHandle());
+}
+
+// Assistive technologies read a reference window row by row, each name before its formula or
+// value (the templates list all names first, or in the order of their ids).
+TEST_F(ReferenceWindowsTest, TheReferenceWindowsAreReadRowByRow) {
+  auto read = [](int templateId, std::size_t count) {
+    const auto windows = WindowsOfTemplate(templateId);
+    EXPECT_EQ(windows.size(), 1u);
+    QStringList texts;
+    if (windows.empty()) return texts;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(windows[0]);
+    for (int k = 0; k < window->childCount() && std::size_t(texts.size()) < count; ++k)
+      if (QString name = window->child(k)->text(QAccessible::Name); !name.isEmpty())
+        texts.push_back(name);
+    return texts;
+  };
+  Window->CmLegend();
+  Window->CmTableM();
+  Window->CmTableP();
+  QApplication::processEvents();
+  EXPECT_EQ(read(IDD_LEGEND, 6).join(QLatin1Char('|')),
+            QString::fromUtf8("K|= x\u00B3|A|= x\u00B2|B|= x\u00B2"));
+  EXPECT_EQ(read(IDD_TABLEM, 6).join(QLatin1Char('|')),
+            QStringLiteral("e|= 2.7183|1/e|= 0.3679|PI|= 3.1416"));
+  // The exponent, set higher than its row, stays in it.
+  EXPECT_EQ(read(IDD_TABLEP, 8).join(QLatin1Char('|')),
+            QStringLiteral("h|= 6.6262 * 10|-34|Js|c|= 2.9979 * 10|8|m/s"));
+  QAccessibleInterface* legend =
+      QAccessible::queryAccessibleInterface(WindowsOfTemplate(IDD_LEGEND)[0]);
+  EXPECT_EQ(legend->role(), QAccessible::Dialog);
+  EXPECT_EQ(legend->text(QAccessible::Name), QStringLiteral("Legend"));
 }
 
 // Close requests that reach a window in one pass of the event loop close it once: a reference

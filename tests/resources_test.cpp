@@ -332,7 +332,7 @@ TEST_P(DialogTemplateTest, MatchesItsDialog) {
   std::vector<Item> actual;
   for (const TDialogItem& d : t->Items)
     actual.push_back({d.Id, d.Kind, d.Text ? d.Text : "<null>", d.X, d.Y, d.Width, d.Height,
-                      d.Style & (SS_RIGHT | WS_EX_STATICEDGE)});
+                      (d.Style & SS_RIGHT) | (d.ExStyle & WS_EX_STATICEDGE)});
   std::vector<Item> expected = e.Items;
   if (!e.Ordered) {
     SortById(actual);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/accelerator_filter.h"
 
+#include "platform/accelerators.h"
 #include "platform/qt/frame_peer.h"
 #include "platform/qt/virtual_keys.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/resource.h"
 
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace {
@@ -31,11 +34,35 @@ TFramePeer* FrameOfKeys(QWidget* window) {
   return owner ? FramePeerOfWidget(owner->window()) : nullptr;
 }
 
+// The frame whose menu shows the shortcuts of a key press in this top-level window: the frame
+// of its keys (above), or of a drop-down menu of its menu bar, where Qt would act on them.
+TFramePeer* FrameOfShortcuts(QWidget* window) {
+  if (TFramePeer* frame = FrameOfKeys(window)) return frame;
+  QWidget* owner = window;
+  while (qobject_cast<QMenu*>(owner) || qobject_cast<QMenuBar*>(owner))
+    owner = owner->parentWidget();
+  return owner && owner != window ? FramePeerOfWidget(owner->window()) : nullptr;
+}
+
 } // namespace
 
 bool TAcceleratorFilter::eventFilter(QObject* object, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(object);
+  if (event->type() == QEvent::ShortcutOverride) {
+    // The menus show the accelerators as their items' shortcuts, but Qt is not to act on
+    // them: the key goes on as a key press, for the accelerator table or the window that has
+    // the keyboard.
+    TFramePeer* frame = widget ? FrameOfShortcuts(widget->window()) : nullptr;
+    std::uint16_t key = 0;
+    uint8 flags = 0;
+    if (frame && VirtualKey(static_cast<QKeyEvent*>(event), key, flags) &&
+        FindAcceleratorFor(AcceleratorTableOf(frame->Owner), key, flags)) {
+      event->accept();
+      return true;
+    }
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
   TFramePeer* peer = widget ? FrameOfKeys(widget->window()) : nullptr;
   if (!peer) return false;
   std::uint16_t key = 0;

@@ -15,6 +15,7 @@ class TClientWidget : public QWidget {
   TClientWidget(TWindow& owner, TPaintCycle& cycle, QWidget* parent);
   // Whether its paint event is running (a paint it starts cannot be presented by a repaint).
   bool InPaintEvent() const { return Painting; }
+  TWindow& GetOwner() const { return Owner; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

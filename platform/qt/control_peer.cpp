@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/control_peer.h"
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/repaint_hold.h"
 
@@ -17,7 +18,9 @@ void TControlPeer::SetText(const std::string& text) {
     // handler set it has presented its own repaint.
     if (label->text() == q) return;
     HoldRepaint(label);
+    const QString before = label->text();
     label->setText(q);
+    TellTextChanged(label, before);
   } else if (auto* button = qobject_cast<QAbstractButton*>(w))
     button->setText(q);
   else if (auto* group = qobject_cast<QGroupBox*>(w))

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/dialog_peer.h"
 
+#include "platform/dialog_layout.h"
 #include "platform/dialog_units.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/control_peer.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/frame_placement.h"
@@ -19,6 +21,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <vector>
+
+namespace {
+
+// The group of a radio button: the index of the template item that starts it.
+constexpr char RadioGroupProperty[] = "radioGroup";
+
+} // namespace
 
 std::unique_ptr<TWindowPeer> MakeDialogPeer(TWindow& dialog, const TDialogTemplate& dialogTemplate,
                                             bool modal) {
@@ -50,7 +61,8 @@ TDialogPeer::TDialogPeer(TWindow& owner, const TDialogTemplate& dialogTemplate, 
   Dialog->setProperty(TemplateIdProperty, Template.Id);
   Dialog->setModal(modal);
   ApplyDialogLook(Dialog);
-  if (Template.Caption) Dialog->setWindowTitle(FromAnsi(Template.Caption));
+  // The window text, which a dialog inside a window has too: assistive technologies name it by it.
+  Dialog->setWindowTitle(FromAnsi(WindowCaption(owner).c_str()));
 
   const QSize size(DialogUnitsToPixelsX(Template.Width), DialogUnitsToPixelsY(Template.Height));
   Dialog->setFixedSize(size);
@@ -65,12 +77,42 @@ TDialogPeer::TDialogPeer(TWindow& owner, const TDialogTemplate& dialogTemplate, 
   else
     PlaceFrame(Dialog, pos);
 
-  for (const TDialogItem& item : Template.Items) {
-    QWidget* control = MakeControl(item);
+  std::vector<QWidget*> made(Template.Items.size(), nullptr);
+  for (std::size_t k = 0; k < Template.Items.size(); ++k) {
+    const TDialogItem& item = Template.Items[k];
+    // A control inside a group box is the box's: the box is the group that holds it.
+    const int box = GroupBoxOf(Template, k);
+    QWidget* parent = box >= 0 && made[std::size_t(box)] ? made[std::size_t(box)] : Dialog;
+    QWidget* control = MakeControl(item, parent);
     control->setProperty(ControlIdProperty, item.Id);
-    control->setGeometry(DialogUnitsToPixelsX(item.X), DialogUnitsToPixelsY(item.Y),
-                         DialogUnitsToPixelsX(item.Width), DialogUnitsToPixelsY(item.Height));
+    QPoint at(DialogUnitsToPixelsX(item.X), DialogUnitsToPixelsY(item.Y));
+    if (parent != Dialog) at -= parent->pos();
+    control->setGeometry(
+        QRect(at, QSize(DialogUnitsToPixelsX(item.Width), DialogUnitsToPixelsY(item.Height))));
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) FollowTabConventions(button, k);
+    // A label names the field after it.
+    const int label = LabelOf(Template, k);
+    if (auto* named = label >= 0 ? qobject_cast<QLabel*>(made[std::size_t(label)]) : nullptr)
+      named->setBuddy(control);
+    made[k] = control;
   }
+}
+
+void TDialogPeer::FollowTabConventions(QAbstractButton* button, std::size_t index) {
+  const TDialogItem& item = Template.Items[index];
+  button->setFocusPolicy((item.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  auto* radio = qobject_cast<QRadioButton*>(button);
+  if (!radio || !GroupHasTabStop(Template, index)) return;
+  // The Tab key stops at the checked button of a radio group; the arrow keys go from button
+  // to button of the group (the buttons of a group box exclude each other), checking each.
+  const int group = int(GroupStartOf(Template, index));
+  radio->setProperty(RadioGroupProperty, group);
+  QObject::connect(radio, &QAbstractButton::toggled, radio, [radio, group](bool checked) {
+    if (!checked) return;
+    for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>())
+      if (other->property(RadioGroupProperty).toInt() == group)
+        other->setFocusPolicy(other == radio ? Qt::StrongFocus : Qt::ClickFocus);
+  });
 }
 
 TDialogPeer::~TDialogPeer() {
@@ -94,18 +136,18 @@ void TDialogPeer::SendsCommand(QAbstractButton* button, int id) {
                    [dialog = Dialog, id] { dialog->Command(id); });
 }
 
-QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
+QWidget* TDialogPeer::MakeControl(const TDialogItem& item, QWidget* parent) {
   const QString text = FromAnsi(item.Text);
   switch (item.Kind) {
   case TControlKind::Static: {
     const Qt::Alignment horizontal = (item.Style & SS_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
-    if (item.Style & WS_EX_STATICEDGE) return new TStaticEdgeText(text, horizontal, Dialog);
-    auto* label = new QLabel(text, Dialog);
+    if (item.ExStyle & WS_EX_STATICEDGE) return new TStaticEdgeText(text, horizontal, parent);
+    auto* label = new QLabel(text, parent);
     label->setAlignment(horizontal | Qt::AlignTop);
     return label;
   }
   case TControlKind::EtchedFrame: {
-    auto* frame = new QFrame(Dialog);
+    auto* frame = new QFrame(parent);
     const bool vertical = item.Width <= 2;
     const bool horizontalLine = item.Height <= 2;
     frame->setFrameStyle((vertical         ? QFrame::VLine
@@ -115,17 +157,16 @@ QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
     return frame;
   }
   case TControlKind::GroupBox:
-    return new QGroupBox(text, Dialog);
+    return new QGroupBox(text, parent);
   case TControlKind::RadioButton:
   case TControlKind::AutoRadioButton: {
-    auto* radio = new QRadioButton(text, Dialog);
-    radio->setAutoExclusive(false); // the dialog's handlers set every mark themselves
+    auto* radio = new QRadioButton(text, parent);
     SendsCommand(radio, item.Id);
     return radio;
   }
   case TControlKind::CheckBox:
   case TControlKind::AutoCheckBox: {
-    auto* box = new QCheckBox(text, Dialog);
+    auto* box = new QCheckBox(text, parent);
     SendsCommand(box, item.Id);
     return box;
   }
@@ -134,30 +175,36 @@ QWidget* TDialogPeer::MakeControl(const TDialogItem& item) {
     // A focused push button is the default one while it has the focus; otherwise the
     // template's default button (or OK) is. Return presses the default button, Space the
     // focused one.
-    auto* button = new QPushButton(text, Dialog);
+    auto* button = new QPushButton(text, parent);
     button->setAutoDefault(true);
     button->setDefault(item.Kind == TControlKind::DefPushButton || item.Id == IDOK);
     SendsCommand(button, item.Id);
     return button;
   }
   }
-  return new QWidget(Dialog);
+  return new QWidget(parent);
 }
 
 void TDialogPeer::Show() {
   // A child dialog is painted by the next pass of the event loop, as its controls are, after
   // the window it lies in has presented the paint that may have made it.
   if (!Popup) HoldRepaint(Dialog);
+  if (Popup) Dialog->FocusFirstTabStop();
   Dialog->show();
   // Once shown, the window manager places the outer frame where it was asked to.
   if (Popup) PlaceFrame(Dialog, Position);
 }
 
 int TDialogPeer::RunModal() {
+  Dialog->FocusFirstTabStop();
   QTimer::singleShot(0, Dialog, [this] { PlaceFrame(Dialog, Position); });
   return ::RunModal(*Dialog);
 }
 
 void TDialogPeer::EndModal(int result) {
   Dialog->done(result);
+}
+
+void TDialogPeer::Announce(const std::string& text) {
+  TellAnnouncement(Dialog, FromAnsi(text.c_str()));
 }

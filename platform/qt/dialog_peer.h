@@ -20,9 +20,12 @@ class TDialogPeer : public TWidgetPeer {
   std::unique_ptr<TWindowPeer> ControlPeer(TWindow& control, int id) override;
   int RunModal() override;
   void EndModal(int result) override;
+  void Announce(const std::string& text) override;
 
  private:
-  QWidget* MakeControl(const TDialogItem& item);
+  QWidget* MakeControl(const TDialogItem& item, QWidget* parent);
+  // The Tab stops of the template (WS_TABSTOP); a radio group's Tab stop follows its check.
+  void FollowTabConventions(QAbstractButton* button, std::size_t index);
   // A click on the button is the dialog's command of that id.
   void SendsCommand(QAbstractButton* button, int id);
 

@@ -20,6 +20,21 @@ void TDialogWidget::accept() {
   Command(IDOK);
 }
 
+void TDialogWidget::FocusFirstTabStop() {
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+      w->setFocus(Qt::TabFocusReason);
+      ShowFocus = true;
+      return;
+    }
+}
+
+void TDialogWidget::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Showing the window forgets that the focus came by the keyboard.
+  if (ShowFocus) setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void TDialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (!Owner) return;

@@ -19,11 +19,15 @@ class TDialogWidget : public QDialog {
   void accept() override;
   // The screen object is gone: the widget only waits for its deletion.
   void ForgetOwner() { Owner = nullptr; }
+  // Gives the first control the Tab key stops at the focus, shown as the Tab key shows it.
+  void FocusFirstTabStop();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   TWindow* Owner;
+  bool ShowFocus = false; // the focus shows from the start, as if the Tab key had put it there
   TDeferredClose Close;
 };

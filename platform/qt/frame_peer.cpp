@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/frame_peer.h"
 
+#include "platform/accelerators.h"
 #include "platform/paint_cycle.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/frame_placement.h"
 #include "platform/qt/frame_widget.h"
@@ -10,10 +12,12 @@
 #include "platform/qt/window_manager.h"
 #include "platform/resource.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -33,11 +37,24 @@ QIcon IconOf(int iconResId) {
   return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
+// Keeps Qt from acting on the shortcut of a menu item: the shortcut only names the accelerator.
+class TShortcutShield : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Shortcut; }
+};
+
 // Every frame on the screen, to find a frame from its widget.
 std::vector<TFramePeer*>& Frames() {
   static std::vector<TFramePeer*> frames;
   return frames;
 }
+
+// How long a change stands before it counts as settled: long enough for the steps of a held key
+// to come one after the other, short enough to follow at once when they stop.
+constexpr int SettleTime = 400; // milliseconds
 
 } // namespace
 
@@ -65,6 +82,9 @@ TFramePeer::TFramePeer(TWindow& owner, TPaintCycle& cycle) : TWidgetPeer(owner),
     X11SetBackground(Frame->windowHandle()->winId(),
                      Frame->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
   }
+  Settle.setSingleShot(true);
+  Settle.setInterval(SettleTime);
+  QObject::connect(&Settle, &QTimer::timeout, Client, [&owner] { ChangeSettled(owner); });
   const TRect r = CreationRect(owner);
   // The surface grows with the client area (SetPos); it starts with at least one row, so
   // that there is a first paint.
@@ -97,9 +117,17 @@ void TFramePeer::BuildMenu(int menuResId) {
   Bar = new QMenuBar(Frame);
   Bar->setNativeMenuBar(false);
   TWindow* owner = &Owner;
-  auto addCommand = [owner](QWidget* into, const TMenuItem& item) {
+  auto* shield = new TShortcutShield(Bar);
+  auto addCommand = [owner, shield](QWidget* into, const TMenuItem& item) {
     auto* action = new QAction(FromAnsi(item.Text), into);
     const uint command = item.Command;
+    // The accelerator shows in the menu's shortcut column and is the item's key binding for
+    // assistive technologies; the accelerator table alone turns it into the command.
+    if (const TAccelerator* accelerator = FindAcceleratorOf(AcceleratorTableOf(*owner), command)) {
+      action->setShortcut(QKeySequence::fromString(QString::fromStdString(KeyName(*accelerator)),
+                                                   QKeySequence::PortableText));
+      action->installEventFilter(shield);
+    }
     action->setData(command);
     QObject::connect(action, &QAction::triggered, into, [owner, command] {
       Dispatch(*owner, {WM_COMMAND, command, 0, {}});
@@ -352,6 +380,15 @@ void TFramePeer::Present(const TRegion& region) {
     Client->update(ToQRegion(region));
   else
     Client->repaint(ToQRegion(region));
+}
+
+void TFramePeer::PartChanged(int part, bool becameActive) {
+  TellPartChanged(Client, part, becameActive);
+}
+
+void TFramePeer::SettleChange() {
+  // Only what assistive technologies hear waits for a change to settle.
+  if (QAccessible::isActive()) Settle.start();
 }
 
 double TFramePeer::DeviceRatio() const {

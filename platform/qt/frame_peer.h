@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMargins>
 #include <QPoint>
+#include <QTimer>
 
 #include <memory>
 
@@ -34,6 +35,8 @@ class TFramePeer : public TWidgetPeer {
   void Present(const TRegion& region) override;
   double DeviceRatio() const override;
   void SetIcon(int iconResId) override;
+  void PartChanged(int part, bool becameActive) override;
+  void SettleChange() override;
 
   int OuterHeight() const { return OuterH; }
   int ClientHeight() const;
@@ -96,6 +99,7 @@ class TFramePeer : public TWidgetPeer {
   bool Framed = false;
   QMargins Extents;
   QPoint ClientOrigin; // the native window's top left on the screen (device pixels)
+  QTimer Settle;       // runs the frame's ChangeSettled once changes have stopped for a moment
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true); // for deferred calls
 };
 

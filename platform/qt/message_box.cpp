@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 int ShowMessageBox(TWindow* owner, const char* text, const char* caption, uint) {
   QWidget* widget = owner ? WidgetOf(*owner) : nullptr;
@@ -21,6 +22,12 @@ int ShowMessageBox(TWindow* owner, const char* text, const char* caption, uint) 
   box.setText(FromAnsi(text).replace(QChar('\r'), QChar('\n')));
   QAbstractButton* ok = box.addButton(QMessageBox::Ok);
   ok->setProperty(ControlIdProperty, IDOK);
+  // The focus on OK shows from the start, as if the Tab key had put it there (showing the
+  // window forgets that first).
+  QTimer::singleShot(0, &box, [&box] {
+    box.setAttribute(Qt::WA_KeyboardFocusChange);
+    box.update();
+  });
   RunModal(box);
   return IDOK;
 }

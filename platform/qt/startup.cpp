@@ -3,6 +3,7 @@
 
 #include "platform/peer.h"
 #include "platform/qt/accelerator_filter.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/font_engine.h"
 #include "platform/qt/look.h"
@@ -223,6 +224,7 @@ bool StartPlatform(int& argc, char** argv, const TPlatformOptions& options, std:
   QGuiApplication::setApplicationName(QStringLiteral(VERNALUX_APP_ID));
   QGuiApplication::setDesktopFileName(QStringLiteral(VERNALUX_APP_ID));
   ApplyApplicationLook();
+  InstallAccessibility();
   QtApplication->installEventFilter(new TAcceleratorFilter(QtApplication));
   return true;
 }

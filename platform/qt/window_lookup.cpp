@@ -24,7 +24,8 @@ TFramePeer* FramePeerOf(const TWindow* window) {
 
 QWidget* DialogControl(QWidget* dialog, int id) {
   if (!dialog) return nullptr;
-  for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+  // Controls in a group box are the box's children.
+  for (QWidget* child : dialog->findChildren<QWidget*>())
     if (child->property(ControlIdProperty).toInt() == id) return child;
   return nullptr;
 }

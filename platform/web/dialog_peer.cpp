@@ -66,7 +66,7 @@ TPageControlKind PageKind(TControlKind kind) {
 int PageStyle(const TDialogItem& item) {
   int style = 0;
   if (item.Style & SS_RIGHT) style |= int(TPageControlStyle::RightAligned);
-  if (item.Style & WS_EX_STATICEDGE) style |= int(TPageControlStyle::SunkenEdge);
+  if (item.ExStyle & WS_EX_STATICEDGE) style |= int(TPageControlStyle::SunkenEdge);
   return style;
 }
 

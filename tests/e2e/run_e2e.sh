@@ -260,14 +260,15 @@ script+="menu Circles\n";  xdotool key --clearmodifiers alt+c; check circles-off
 script+="menu Values\n";   xdotool key --clearmodifiers alt+v; check values-off
 script+="menu Values\n";   xdotool key --clearmodifiers alt+v; check values-on
 script+="menu Circles\n";  xdotool key --clearmodifiers alt+c; check circles-on
-# Preferences, output 4 DP (the eighth control of the focus chain), OK.
+# Preferences by the keyboard: the focus opens on Input's checked button; Tab to the Output
+# group, Down twice to 4 DP (the arrows check as they go), Return for OK.
 script+="menu Preferences\ndialog 115\ndialog 1\n"
 xdotool key --clearmodifiers alt+p
 preferences_open() { [ "$(count_windows '^Preferences$')" -ge 1 ]; }
 wait_for 10 preferences_open || fail "Preferences did not open"
 dialog=$(xdotool search --onlyvisible --name '^Preferences$' | head -n1)
 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
-xdotool key Tab Tab Tab Tab Tab Tab Tab space Return
+xdotool key Tab Down Down Return
 check preferences
 wmctrl -c ' Vernalux'
 wait_exit

@@ -173,7 +173,8 @@ script+="menu Values\n";   menu 126; check values-off
 script+="menu Values\n";   menu 126; check values-on
 script+="menu Circles\n";  menu 171; check circles-off
 script+="menu Circles\n";  menu 171; check circles-on
-# Preferences, output 4 DP (the eighth control of the focus chain), OK.
+# Preferences by the keyboard: the focus opens on Input's checked button; Tab to the Output
+# group, Down twice to 4 DP (the arrows check as they go), Return for OK.
 script+="menu Preferences\ndialog 115\ndialog 1\n"
 import -window root "$work/before-dialog.png"
 menu 68
@@ -183,7 +184,7 @@ dialog_shown() {
   [ "$(compare -metric AE "$work/dialog.png" "$work/before-dialog.png" null: 2>&1 || true)" != "0" ]
 }
 wait_for 10 dialog_shown || fail "Preferences did not open"
-xdotool key Tab Tab Tab Tab Tab Tab Tab space Return
+xdotool key Tab Down Down Return
 check preferences
 # An accelerator, wherever the keyboard is among the program's windows: Ctrl+X ends it.
 xdotool key ctrl+x
