@@ -341,6 +341,39 @@ TEST_F(MainWindowTest, AcceleratorKeysWorkInTheReferenceWindows) {
   legend->setWindowModality(Qt::NonModal);
 }
 
+// In a reference window that keeps the keyboard, the keys it does not use are the main
+// window's: the rule's keys, Ctrl+C, the menu bar's letters; Escape closes the window itself.
+TEST_F(MainWindowTest, TheRulesKeysWorkInAReferenceWindowThatKeepsTheKeyboard) {
+  auto w = MakeShownRuleWindow();
+  CloseReferenceWindows();
+  w->CmLegend();
+  QApplication::processEvents();
+  const auto legends = WindowsOfTemplate(IDD_LEGEND);
+  ASSERT_EQ(legends.size(), 1u);
+  QWidget* legend = legends[0];
+  auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, QString());
+    QApplication::sendEvent(legend, &event);
+    QApplication::processEvents();
+  };
+  press(Qt::Key_End);
+  EXPECT_EQ(w->CursorOffset, w->ScaleLength);
+  press(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(w->StripIndexX, w->RightEnd) << "Ctrl+Home: the left index at the cursor";
+  press(Qt::Key_V, Qt::AltModifier);
+  EXPECT_FALSE(w->ValuesShown) << "Alt+V chooses Values";
+  press(Qt::Key_V, Qt::AltModifier);
+  EXPECT_TRUE(w->ValuesShown);
+  legend->setWindowModality(Qt::ApplicationModal);
+  press(Qt::Key_Home);
+  EXPECT_EQ(w->CursorOffset, w->ScaleLength) << "a modal window keeps its keys";
+  legend->setWindowModality(Qt::NonModal);
+  press(Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenWindows(IDD_LEGEND), 0) << "Escape closes the Legend";
+  EXPECT_EQ(w->CursorOffset, w->ScaleLength);
+}
+
 TEST_F(MainWindowTest, TheWindowIsAsWideAsTheScreenAndHasNoMaximizeBox) {
   auto w = MakeShownRuleWindow();
   const TRect outer = w->GetWindowRect();

@@ -2,11 +2,13 @@
 #include "platform/qt/accelerator_filter.h"
 
 #include "platform/accelerators.h"
+#include "platform/dialog_layout.h"
 #include "platform/qt/frame_peer.h"
 #include "platform/qt/virtual_keys.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/resource.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +46,31 @@ TFramePeer* FrameOfShortcuts(QWidget* window) {
   return owner && owner != window ? FramePeerOfWidget(owner->window()) : nullptr;
 }
 
+// Whether the window is a reference window, one that only shows texts: it uses no key but
+// Escape, which closes it.
+bool IsReferenceWindow(const QWidget* window) {
+  const TDialogTemplate* t = FindDialogTemplate(window->property(TemplateIdProperty).toInt());
+  return t && ShowsTextsOnly(*t);
+}
+
+// Alt with the underlined letter of an item of the frame's menu bar: the item's command, or its
+// drop-down menu opened.
+bool ChooseMenuItem(QMenuBar* bar, const QKeyEvent* event) {
+  if (!bar || !(event->modifiers() & Qt::AltModifier)) return false;
+  for (QAction* action : bar->actions()) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+    if (mnemonic.isEmpty() || mnemonic[0] != event->keyCombination()) continue;
+    if (action->menu()) {
+      bar->window()->activateWindow();
+      bar->setActiveAction(action);
+    } else {
+      action->trigger();
+    }
+    return true;
+  }
+  return false;
+}
+
 } // namespace
 
 bool TAcceleratorFilter::eventFilter(QObject* object, QEvent* event) {
@@ -69,7 +96,14 @@ bool TAcceleratorFilter::eventFilter(QObject* object, QEvent* event) {
   uint8 flags = 0;
   if (!VirtualKey(static_cast<QKeyEvent*>(event), key, flags)) return false;
   // A key in the frame's client area is the frame's own (its accelerators, then its key
-  // message); elsewhere in the frame, or in a window it owns, only its accelerators take it.
+  // message). So is a key in a reference window that keeps the keyboard (a compositor may give
+  // it the keyboard when it opens), but Escape, which closes it: the rule's keys and the menu
+  // bar's letters work there as in the main window. Elsewhere in the frame, or in another
+  // window it owns, only its accelerators take it.
   if (widget == peer->ClientWidget()) return KeyPressed(peer->Owner, key, flags);
+  QWidget* window = widget->window();
+  if (window != peer->Widget() && IsReferenceWindow(window) && key != VK_ESCAPE)
+    return KeyPressed(peer->Owner, key, flags) ||
+           ChooseMenuItem(peer->MenuBar(), static_cast<QKeyEvent*>(event));
   return AcceleratorPressed(peer->Owner, key, flags);
 }

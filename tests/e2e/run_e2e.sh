@@ -239,10 +239,18 @@ drag() { # X0 Y0 X1 Y1 X2 Y2: client points; press at the first, move over the s
 run="$work/steps"
 mkdir -p "$run"
 start_program
-wmctrl -c Legend
-wait_for 5 legend_closed || fail "the Legend did not close"
-script=""
-check start
+# The rule's keys work without a click while the Legend of the start is open, and again after
+# Shift+L has opened another; then the Legends are closed to see the client.
+legends_open() { [ "$(count_windows '^Legend$')" -eq "$1" ]; }
+wait_for 10 legends_open 1 || fail "expected the Legend of the start"
+xdotool key End
+xdotool key shift+l
+wait_for 10 legends_open 2 || fail "Shift+L did not open a second Legend"
+xdotool key Left
+close_legends() { wmctrl -c Legend; legend_closed; }
+wait_for 10 close_legends || fail "the Legends did not close"
+script="key End\nkey Shift+L\nkey Left\n"
+check keys-with-legends
 script+="left 315 30\n";   click 315 30;   check stock
 script+="left 490 80\n";   click 490 80;   check strip-band
 script+="double 600 30\n"; client_geometry

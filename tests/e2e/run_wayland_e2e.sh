@@ -158,6 +158,24 @@ else
 fi
 check start
 
+# The Legend of the start has the keyboard (weston gives it to the window mapped last): the
+# rule's keys work there without a click, and again in the Legend that Shift+L opens, which
+# Escape then closes.
+script+="key End\n";  xdotool key End;  check end-in-legend
+script+="key Shift+L\nkey Left\n"
+import -window root "$work/before-second-legend.png"
+xdotool key shift+l
+second_legend() {
+  import -window root "$work/second-legend.png"
+  [ "$(compare -metric AE "$work/second-legend.png" "$work/before-second-legend.png" null: 2>&1 || true)" != "0" ]
+}
+wait_for 10 second_legend || fail "Shift+L opened no second Legend"
+xdotool key Left Escape
+check left-in-second-legend
+# The menu bar's letters, wherever the keyboard is among the program's windows.
+script+="menu Values\n";  xdotool key alt+v;  check values-off-by-key
+script+="menu Values\n";  xdotool key alt+v;  check values-on-by-key
+
 # The mouse, with the Legend open: stock, strip band, double click, right clicks.
 x=$(free_x 315 30);  script+="left $x 30\n";   click "$x" 30;    check stock
 x=$(free_x 490 80);  script+="left $x 80\n";   click "$x" 80;    check strip-band
