@@ -2,6 +2,7 @@
 // The screen object of a frame window in the page: the canvas shows the paint cycle's surface
 // 1:1 in device pixels, the menu bar above it is HTML built from the menu resource, and the
 // canvas's mouse and keys become the messages the window's event table routes.
+#include "platform/accelerators.h"
 #include "platform/paint_cycle.h"
 #include "platform/resource.h"
 #include "platform/web/web_page.h"
@@ -159,13 +160,11 @@ class TWebFramePeer : public TPageWindowPeer {
   // An entry with the accelerator that sends its command, if any, which the menu shows.
   void AddMenuEntry(TPageMenuEntry entry, const std::string& text, uint command) {
     int flags = 0, key = 0;
-    if (const TAcceleratorTable* table = FindAcceleratorTable(AcceleratorTableOf(Owner)))
-      for (const TAccelerator& a : table->Entries)
-        if (command && a.Command == command) {
-          flags = a.Flags;
-          key = a.Key;
-          break;
-        }
+    if (const TAccelerator* a =
+            command ? FindAcceleratorOf(AcceleratorTableOf(Owner), command) : nullptr) {
+      flags = a->Flags;
+      key = a->Key;
+    }
     vx_menu_add(Handle(), int(entry), text.c_str(), int(command), flags, key);
   }
 
