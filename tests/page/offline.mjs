@@ -38,6 +38,14 @@ const width = 1024;
 async function installedAndOffline(browser, siteDir, t) {
   // A server of its own: a new origin, whose service worker nothing has installed yet.
   const site = await serveSite(siteDir);
+  try {
+    await visitThenOffline(browser, site, t);
+  } finally {
+    site.close();
+  }
+}
+
+async function visitThenOffline(browser, site, t) {
   const url = site.url + "index.html";
   const page = await t.openFresh(browser, url, width);
   const cdp = await page.createCDPSession();
