@@ -93,11 +93,13 @@ TColor TDC::SetTextColor(TColor color) {
 
 void TDC::FillDevice(const TRect& d, uint32 pixel) {
   if (d.bottom <= ClipBounds.top || d.top >= ClipBounds.bottom || d.right <= ClipBounds.left ||
-      d.left >= ClipBounds.right)
+      d.left >= ClipBounds.right || !Surface.Data())
     return;
+  // Within the surface as it is now: a paint may have made it smaller in the toolkit's picture.
+  const int width = Surface.Width(), height = Surface.Height();
   for (const TRect& r : Clip.GetRects()) {
     const int l = std::max(d.left, r.left), t = std::max(d.top, r.top);
-    const int rr = std::min(d.right, r.right), b = std::min(d.bottom, r.bottom);
+    const int rr = std::min({d.right, r.right, width}), b = std::min({d.bottom, r.bottom, height});
     if (l < rr && t < b) Surface.FillDevice(TRect(l, t, rr, b), pixel);
   }
 }
@@ -234,7 +236,7 @@ bool TDC::TextOut(int x, int y, const char* text, int count) {
   const TPoint extent = GetTextExtent(text, n);
   const TRect cell = Surface.ToDevice(TRect(x, y, x + extent.x, y + extent.y));
   if (cell.right <= ClipBounds.left || cell.left >= ClipBounds.right ||
-      cell.bottom <= ClipBounds.top || cell.top >= ClipBounds.bottom)
+      cell.bottom <= ClipBounds.top || cell.top >= ClipBounds.bottom || !Surface.Data())
     return true; // nothing of it lies in the region being painted
   // Glyphs that fill the cell side by side are drawn in one pass: each pixel is the text
   // colour laid over the background by its coverage. Others go over the filled cell.
@@ -255,7 +257,8 @@ bool TDC::TextOut(int x, int y, const char* text, int count) {
                     std::min(cell.top + glyph.Height, cell.bottom));
     for (const TRect& r : Clip.GetRects()) {
       int l = std::max(box.left, r.left), t = std::max(box.top, r.top);
-      int rr = std::min(box.right, r.right), b = std::min(box.bottom, r.bottom);
+      int rr = std::min({box.right, r.right, Surface.Width()});
+      int b = std::min({box.bottom, r.bottom, Surface.Height()});
       if (l >= rr || t >= b) continue;
       for (int py = t; py < b; ++py) {
         const uint8* mask = glyph.Mask.data() + std::size_t(py - cell.top) * glyph.Width;

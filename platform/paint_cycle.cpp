@@ -32,7 +32,41 @@ void DrawOver(TSurface& surface, const std::function<void(TDC&, TRect&)>& draw) 
 } // namespace
 
 void TPaintCycle::MakePixels() const {
-  if (!Surface.HasPixels()) Surface.MakePixels(White);
+  if (Surface.HasPixels()) return;
+  const TPixelMemory lent =
+      Peer ? Peer->SurfaceMemory(Surface.Width(), Surface.Height()) : TPixelMemory{};
+  if (!lent && lent.Later) return; // it waits for the toolkit's picture
+  const bool kept = lent && lent == LastLent;
+  if (lent)
+    Surface.LiveIn(lent);
+  else
+    Surface.MakePixels(White);
+  LastLent = lent;
+  if (kept) return; // its rows are where they were
+  if (lent) Surface.FillDevice(TRect(0, 0, Surface.Width(), Surface.Height()), White);
+  // Pixels made for the first time have their paint pending already.
+  if (!lent && !Dropped) return;
+  Dropped = false;
+  Pending.Clear();
+  Pending.Add(Surface.Bounds());
+  PendingErase = true;
+  if (Peer) Peer->PostPaint();
+}
+
+void TPaintCycle::DropPixels() const {
+  if (Surface.Data()) Dropped = true;
+  Surface.Forget();
+}
+
+void TPaintCycle::SurfaceMemoryChanged() {
+  if (!Peer) return;
+  if (Surface.Data() && !Surface.LentMemory()) {
+    // Pixels of its own: dropped before the toolkit's picture is drawn on, so that the
+    // window's pixels are never kept twice.
+    if (!Peer->SurfaceMemory(Surface.Width(), Surface.Height())) return;
+  }
+  DropPixels();
+  MakePixels();
 }
 
 void TPaintCycle::Attach(TWindowPeer& peer, int width, int height, double ratio) {
@@ -41,6 +75,8 @@ void TPaintCycle::Attach(TWindowPeer& peer, int width, int height, double ratio)
   // may still change the client's size, and every surface made costs the page faults of its
   // pixels.
   Surface = TSurface::Planned(width, height, ratio);
+  LastLent = {};
+  Dropped = false;
   // Nothing is on the surface yet: the first paint covers all of it.
   Pending.Clear();
   Pending.Add(Surface.Bounds());
@@ -68,18 +104,31 @@ void TPaintCycle::Invalidate(const TRect& rect, bool erase) {
 
 void TPaintCycle::Resize(int clientWidth, int clientHeight) {
   // As wide as the client and as high as it has ever been: a window made lower keeps the rows
-  // it may show again.
-  const int height = std::max(clientHeight, Surface.LogicalHeight());
+  // it may show again. A surface in the toolkit's picture is as high as that picture, and
+  // lives in it again at once (a paint may be drawing on it); one with pixels of its own drops
+  // them where it is to wait for that picture.
+  bool lent = bool(Surface.LentMemory());
+  if (!lent && Surface.Data() && Peer &&
+      Peer->SurfaceMemory(Surface.Width(), Surface.Height()).Later) {
+    DropPixels();
+    lent = true;
+  }
+  const int height = lent ? clientHeight : std::max(clientHeight, Surface.LogicalHeight());
   if (clientWidth != Surface.LogicalWidth()) {
     Surface.Remake(clientWidth, height, Surface.Ratio(), White);
     Invalidate(Surface.Bounds(), true);
-    return;
+  } else if (height < Surface.LogicalHeight()) {
+    Surface.ShrinkTo(height);
+  } else if (height > Surface.LogicalHeight()) {
+    // Taller: the rows there are keep their pixels; the new ones are to be painted.
+    const int oldHeight = Surface.LogicalHeight();
+    Surface.GrowTo(height, White);
+    Invalidate(TRect(0, oldHeight, clientWidth, height), true);
   }
-  if (height == Surface.LogicalHeight()) return;
-  // Taller: the rows there are keep their pixels; the new ones are to be painted.
-  const int oldHeight = Surface.LogicalHeight();
-  Surface.GrowTo(height, White);
-  Invalidate(TRect(0, oldHeight, clientWidth, height), true);
+  if (lent) {
+    DropPixels();
+    MakePixels();
+  }
 }
 
 void TPaintCycle::MatchDeviceRatio() {
@@ -88,22 +137,27 @@ void TPaintCycle::MatchDeviceRatio() {
   if (!Peer) return;
   const double ratio = std::max(1.0, Peer->DeviceRatio());
   if (ratio == Surface.Ratio()) return;
+  const bool lent = bool(Surface.LentMemory());
   Surface.Remake(Surface.LogicalWidth(), Surface.LogicalHeight(), ratio, White);
   Pending.Add(Surface.Bounds());
   PendingErase = true;
+  if (lent) MakePixels();
 }
 
 void TPaintCycle::PaintPending() {
   if (!Painting) MatchDeviceRatio();
   if (Painting || Pending.IsEmpty()) return;
-  Painting = true;
   MakePixels();
+  if (!Surface.HasPixels()) return; // it waits for the toolkit's picture
+  Painting = true;
   TPaintCycle* const outer = std::exchange(PaintInProgress, this);
   ShownEarly = false;
   TRegion painted;
   int passes = 0;
   bool drawnSinceShown = false;
   for (;;) {
+    MakePixels();
+    if (!Surface.HasPixels()) break; // what is left waits for the toolkit's picture
     ++Paints;
     ++passes;
     const TRegion region = Pending;
@@ -111,6 +165,7 @@ void TPaintCycle::PaintPending() {
     Pending.Clear();
     PendingErase = false;
     const int rows = Surface.Height();
+    const TPixelMemory memory = LastLent;
     PassRegion = region;
     {
       TDC dc(Surface, region);
@@ -122,9 +177,9 @@ void TPaintCycle::PaintPending() {
       PassDC = nullptr;
     }
     for (const TRect& r : region.GetRects()) painted.Add(r);
-    // A paint that made the window taller has the new rows painted at once, so that what is
-    // presented is whole.
-    if (Surface.Height() == rows || Pending.IsEmpty()) break;
+    // A paint that made the window taller, or moved its surface to other memory, has what
+    // that left to paint painted at once, so that what is presented is whole.
+    if ((Surface.Height() == rows && LastLent == memory) || Pending.IsEmpty()) break;
   }
   Painting = false;
   PaintInProgress = outer;
@@ -148,8 +203,9 @@ void TPaintCycle::Expose(const TRegion& region) {
 
 void TPaintCycle::DrawAhead(const std::function<void(TDC&, TRect&)>& draw) {
   if (DrawnAhead || Paints > 0 || Painting) return;
-  DrawnAhead = true;
   MakePixels();
+  if (!Surface.HasPixels()) return;
+  DrawnAhead = true;
   DrawOver(Surface, draw);
 }
 

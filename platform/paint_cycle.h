@@ -43,8 +43,12 @@ class TPaintCycle {
   // region.
   void Expose(const TRegion& region);
   // The client area's new size: the surface is as wide as the client and as high as it has
-  // ever been.
+  // ever been (as high as the client, where it lives in the toolkit's picture of the window).
   void Resize(int clientWidth, int clientHeight);
+  // The toolkit's picture of the window has changed: a surface that lives in it, or waits for
+  // it, asks for its memory again, and is painted afresh unless it lives where it did; one with
+  // pixels of its own moves into it if the peer lends it now, painted afresh there.
+  void SurfaceMemoryChanged();
 
   // Before the first paint, draws over the whole surface, which nothing has presented yet:
   // what the first paint will need (faces, glyphs, the surface's memory) is made ready while
@@ -57,7 +61,9 @@ class TPaintCycle {
   // A separate surface of the client's size on which `draw` has drawn over the whole client.
   TSurface DrawFresh(const std::function<void(TDC&, TRect&)>& draw) const;
 
-  // The surface; its pixels are made if nothing has been drawn on it yet.
+  // The surface; its pixels are made if nothing has been drawn on it yet (where the toolkit lends
+  // its picture of the window, the surface lives there, and the window's children are drawn
+  // over it; it has no pixels while it waits for that picture).
   const TSurface& GetSurface() const;
   // The surface's width in logical pixels, whether or not its pixels are made.
   int SurfaceWidth() const { return Surface.LogicalWidth(); }
@@ -69,14 +75,20 @@ class TPaintCycle {
 
  private:
   void MatchDeviceRatio();
-  // Gives the surface its pixels, all white, unless it has them.
+  // Gives the surface its pixels unless it has them: the memory the peer lends (its rows kept
+  // where that is the memory it lived in before), else its own, unless the peer lends it
+  // later; new pixels are white and to be painted.
   void MakePixels() const;
+  // Drops the surface's pixels: planned again, to be painted afresh once it has pixels.
+  void DropPixels() const;
 
   TPaint Paint;
   TWindowPeer* Peer = nullptr;
   mutable TSurface Surface;
-  TRegion Pending;
-  bool PendingErase = false;
+  mutable TPixelMemory LastLent; // the memory the surface last lived in, if lent
+  mutable bool Dropped = false;  // its pixels were dropped since they were made
+  mutable TRegion Pending;
+  mutable bool PendingErase = false;
   bool Painting = false;
   TRegion PassRegion;          // the region of the paint's pass that runs
   const TDC* PassDC = nullptr; // and its device context

@@ -69,6 +69,10 @@ class TWindowPeer {
   virtual void PostPaint() {}
   virtual void Present(const TRegion& /*region*/) {}
   virtual double DeviceRatio() const { return 1.0; }
+  // A frame: memory for its surface of that many device pixels, where the toolkit's own
+  // picture of the window can hold it (so that the window's pixels are kept once), or none.
+  // What it lends stays valid until the peer calls the cycle's SurfaceMemoryChanged.
+  virtual TPixelMemory SurfaceMemory(int /*deviceWidth*/, int /*deviceHeight*/) { return {}; }
   // A frame: its small icon, a resource id.
   virtual void SetIcon(int /*iconResId*/) {}
 

@@ -164,6 +164,44 @@ TSurface::TSurface(int width, int height, uint32 fill, double ratio) {
   MakePixels(fill);
 }
 
+TSurface::TSurface(const TSurface& other) {
+  *this = other;
+}
+
+TSurface& TSurface::operator=(const TSurface& other) {
+  if (this == &other) return *this;
+  SetSize(other.LogicalW, other.LogicalH, other.DeviceRatio);
+  Pixels.Resize(0);
+  Base = nullptr;
+  RowStride = 0;
+  Lent = false;
+  if (!other.Base) return *this;
+  Pixels.Resize(std::size_t(W) * std::size_t(H));
+  Base = Pixels.Data();
+  RowStride = std::size_t(W);
+  for (int y = 0; y < H; ++y) std::memcpy(Row(y), other.Row(y), std::size_t(W) * sizeof(uint32));
+  return *this;
+}
+
+TSurface::TSurface(TSurface&& other) noexcept {
+  *this = std::move(other);
+}
+
+TSurface& TSurface::operator=(TSurface&& other) noexcept {
+  if (this == &other) return *this;
+  W = other.W;
+  H = other.H;
+  LogicalW = other.LogicalW;
+  LogicalH = other.LogicalH;
+  DeviceRatio = other.DeviceRatio;
+  IntegerRatio = other.IntegerRatio;
+  Pixels = std::move(other.Pixels);
+  Base = std::exchange(other.Base, nullptr);
+  RowStride = std::exchange(other.RowStride, 0);
+  Lent = std::exchange(other.Lent, false);
+  return *this;
+}
+
 TSurface TSurface::Planned(int width, int height, double ratio) {
   TSurface planned;
   planned.SetSize(width, height, ratio);
@@ -183,25 +221,57 @@ void TSurface::SetSize(int width, int height, double ratio) {
 void TSurface::MakePixels(uint32 fill) {
   const std::size_t count = std::size_t(W) * std::size_t(H);
   Pixels.Resize(count);
+  Base = Pixels.Data();
+  RowStride = std::size_t(W);
+  Lent = false;
   if (count) FillPixels(Pixels.Data(), count, fill);
 }
 
+void TSurface::LiveIn(const TPixelMemory& memory) {
+  Pixels.Resize(0);
+  Base = memory.Pixels;
+  RowStride = memory.Stride;
+  Lent = true;
+}
+
+TPixelMemory TSurface::LentMemory() const {
+  return Lent ? TPixelMemory{Base, RowStride} : TPixelMemory{};
+}
+
+void TSurface::Forget() {
+  Pixels.Resize(0);
+  Base = nullptr;
+  RowStride = 0;
+  Lent = false;
+}
+
 void TSurface::Remake(int width, int height, double ratio, uint32 fill) {
-  const bool planned = !HasPixels();
+  const bool ownPixels = Base && !Lent;
   SetSize(width, height, ratio);
-  if (!planned) MakePixels(fill);
+  if (ownPixels)
+    MakePixels(fill);
+  else
+    Forget();
+}
+
+void TSurface::ShrinkTo(int height) {
+  if (height >= LogicalH || (Base && !Lent)) return;
+  SetSize(LogicalW, height, DeviceRatio);
+  Forget();
 }
 
 void TSurface::GrowTo(int height, uint32 fill) {
   if (height <= LogicalH) return;
-  if (!Pixels.Data()) {
+  if (!Base || Lent) {
     SetSize(LogicalW, height, DeviceRatio);
+    Forget();
     return;
   }
   const std::size_t kept = Pixels.Size();
   SetSize(LogicalW, height, DeviceRatio);
   const std::size_t count = std::size_t(W) * std::size_t(H);
   Pixels.Resize(count);
+  Base = Pixels.Data();
   if (count > kept) FillPixels(Pixels.Data() + kept, count - kept, fill);
 }
 
@@ -243,7 +313,7 @@ void TSurface::Fill(const TRect& rect, uint32 pixel) {
 void TSurface::FillDevice(const TRect& c, uint32 pixel) {
   if (c.IsEmpty()) return;
   const std::size_t width = std::size_t(c.Width());
-  if (c.left == 0 && c.right == W) {
+  if (c.left == 0 && c.right == W && RowStride == std::size_t(W)) {
     // Whole rows lie end to end: one run.
     FillPixels(Row(c.top), width * std::size_t(c.Height()), pixel);
     return;
@@ -252,7 +322,7 @@ void TSurface::FillDevice(const TRect& c, uint32 pixel) {
   if (width < NarrowPixels) {
     // A tick or a text cell: row by row down the stride.
     uint32* row = Row(c.top) + c.left;
-    for (int y = c.top; y < c.bottom; ++y, row += W)
+    for (int y = c.top; y < c.bottom; ++y, row += RowStride)
       for (std::size_t x = 0; x < width; ++x) row[x] = pixel;
     return;
   }

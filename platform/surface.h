@@ -49,23 +49,52 @@ class TPixelStore {
   std::size_t Count = 0;
 };
 
+// Memory a window's surface can live in instead of its own: device pixels, rows `Stride`
+// pixels apart. A toolkit lends its own picture of the window, so that the window's pixels
+// are kept once. Later: none is lent now, but will be once the window system has given the
+// window the size asked for (the surface waits for it rather than make pixels of its own).
+struct TPixelMemory {
+  uint32* Pixels = nullptr;
+  std::size_t Stride = 0;
+  bool Later = false;
+  explicit operator bool() const { return Pixels != nullptr; }
+  bool operator==(const TPixelMemory&) const = default;
+};
+
 // The pixels are device pixels: at a device pixel ratio r, logical pixel x covers the device
 // columns from ToDevice(x) to ToDevice(x + 1). At ratio 1 the two are the same.
 class TSurface {
  public:
   TSurface() = default;
   TSurface(int width, int height, uint32 fill = 0xFFFFFFFFu, double ratio = 1.0);
+  // A copy has pixels of its own.
+  TSurface(const TSurface& other);
+  TSurface& operator=(const TSurface& other);
+  TSurface(TSurface&& other) noexcept;
+  TSurface& operator=(TSurface&& other) noexcept;
 
   // A surface of that size whose pixels are not made yet (MakePixels makes them): the size
   // of a window's surface may still change before anything is drawn on it.
   static TSurface Planned(int width, int height, double ratio = 1.0);
-  bool HasPixels() const { return Pixels.Size() != 0 || W == 0 || H == 0; }
+  bool HasPixels() const { return Base != nullptr || W == 0 || H == 0; }
   void MakePixels(uint32 fill);
+  // Lives in lent memory from now on, its pixels those the memory holds: a planned surface
+  // of its size.
+  void LiveIn(const TPixelMemory& memory);
+  // The memory it lives in when that is lent, else none.
+  TPixelMemory LentMemory() const;
   // Made anew at another size and ratio, every pixel `fill`, in the memory it has (a planned
-  // surface stays planned).
+  // surface stays planned; one in lent memory becomes planned, for its memory has its old
+  // size).
   void Remake(int width, int height, double ratio, uint32 fill);
-  // Taller, keeping the rows it has; the new rows are `fill`.
+  // Taller, keeping the rows it has; the new rows are `fill` (one in lent memory becomes
+  // planned, its rows kept where it lives in the same memory again).
   void GrowTo(int height, uint32 fill);
+  // Lower: one in lent memory becomes planned, its rows kept where it lives in the same memory
+  // again, and a planned one is planned lower; one with pixels of its own keeps them all.
+  void ShrinkTo(int height);
+  // Forgets its pixels: planned again at its size.
+  void Forget();
 
   // Size in device pixels.
   int Width() const { return W; }
@@ -79,11 +108,13 @@ class TSurface {
   TRect ToDevice(const TRect& r) const {
     return TRect(ToDevice(r.left), ToDevice(r.top), ToDevice(r.right), ToDevice(r.bottom));
   }
-  uint32* Row(int y) { return Pixels.Data() + std::size_t(y) * std::size_t(W); }
-  const uint32* Row(int y) const { return Pixels.Data() + std::size_t(y) * std::size_t(W); }
+  uint32* Row(int y) { return Base + std::size_t(y) * RowStride; }
+  const uint32* Row(int y) const { return Base + std::size_t(y) * RowStride; }
   uint32 Pixel(int x, int y) const { return Row(y)[x]; }
-  uint32* Data() { return Pixels.Data(); }
-  const uint32* Data() const { return Pixels.Data(); }
+  uint32* Data() { return Base; }
+  const uint32* Data() const { return Base; }
+  // Pixels from one row to the next.
+  std::size_t Stride() const { return RowStride; }
   // The logical rectangle the surface covers.
   TRect Bounds() const { return TRect(0, 0, LogicalW, LogicalH); }
 
@@ -102,7 +133,10 @@ class TSurface {
   int LogicalH = 0;
   double DeviceRatio = 1.0;
   int IntegerRatio = 1; // the ratio when it is a whole number, else 0
-  TPixelStore Pixels;
+  TPixelStore Pixels;   // its own memory, when it is not lent
+  uint32* Base = nullptr;
+  std::size_t RowStride = 0;
+  bool Lent = false;
 };
 
 // Sets `count` pixels from `first` on to one colour, at about the speed of memset.

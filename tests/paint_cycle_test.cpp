@@ -282,4 +282,110 @@ TEST_F(PaintCycleTest, AFreshPaintDrawsTheWholeClientApartFromTheSurface) {
   EXPECT_EQ(Cycle.PaintCount(), 1) << "a fresh paint is not one of the window's paints";
 }
 
+// A screen object whose toolkit keeps a picture of the window, as Qt's under X11 does: it lends
+// the picture's client part (rows wider than the client, after one row above it) while the
+// surface fits, and asks the surface to wait while the picture is smaller than the window it
+// asked for. Its picture is made anew at another size, in other memory.
+class TLendingPeer : public TRecordingPeer {
+ public:
+  static constexpr uint32 Border = 0xFF123456u; // what the picture holds beside the client
+
+  void MakePicture(int width, int height) {
+    Width = width;
+    Height = height;
+    Picture = std::vector<uint32>(std::size_t(Stride()) * std::size_t(Height + 1), Border);
+  }
+  int Stride() const { return Width + 3; }
+  TPixelMemory SurfaceMemory(int width, int height) override {
+    if (Lends && width <= Width && height <= Height)
+      return {Picture.data() + Stride(), std::size_t(Stride())};
+    return {nullptr, 0, Lends && height <= Asked};
+  }
+  uint32 At(int x, int y) const { return Picture[std::size_t(y + 1) * Stride() + x]; }
+
+  bool Lends = true;
+  int Asked = 0; // the client height the window asked the window system for
+  int Width = 0, Height = 0;
+  std::vector<uint32> Picture;
+};
+
+class LendingPaintCycleTest : public ::testing::Test {
+ protected:
+  LendingPaintCycleTest() {
+    Peer.MakePicture(100, 50);
+    Peer.Asked = 50;
+    Cycle.Attach(Peer, 100, 50, 1.0);
+    Cycle.PaintPending();
+  }
+  TPaintCycle Cycle{[this](TDC& dc, bool, TRect&) {
+    dc.SelectObject(TBrush(Ink));
+    dc.SelectObject(TPen(Ink));
+    dc.Rectangle(0, 0, 100, 80);
+  }};
+  TLendingPeer Peer;
+  TColor Ink = TColor::Black;
+};
+
+TEST_F(LendingPaintCycleTest, TheSurfaceLivesInThePictureTheToolkitLends) {
+  EXPECT_EQ(Cycle.GetSurface().Data(), Peer.Picture.data() + Peer.Stride());
+  EXPECT_EQ(Peer.At(0, 0), Black);
+  EXPECT_EQ(Peer.At(99, 49), Black);
+  EXPECT_EQ(Peer.At(100, 49), TLendingPeer::Border) << "the picture beside the client";
+  EXPECT_EQ(Peer.Picture[0], TLendingPeer::Border) << "and above it";
+  Ink = TColor(0, 0, 128);
+  Cycle.Invalidate(TRect(10, 10, 20, 20), false);
+  Cycle.PaintPending();
+  EXPECT_EQ(Peer.At(12, 12), DarkBlue);
+  EXPECT_EQ(Peer.At(30, 30), Black);
+  // A copy of the surface has pixels of its own.
+  const TSurface copy = Cycle.GetSurface();
+  Peer.Picture[std::size_t(Peer.Stride()) * 13 + 12] = White;
+  EXPECT_EQ(copy.Pixel(12, 12), DarkBlue);
+  EXPECT_EQ(Cycle.GetSurface().Pixel(12, 12), White);
+}
+
+TEST_F(LendingPaintCycleTest, ATallerWindowWaitsForThePictureAndIsPaintedThereWhole) {
+  Peer.Asked = 80;
+  Cycle.Resize(100, 80);
+  EXPECT_EQ(Cycle.GetSurface().Data(), nullptr) << "no pixels of its own while it waits";
+  const int paints = Cycle.PaintCount();
+  Cycle.PaintPending();
+  EXPECT_EQ(Cycle.PaintCount(), paints) << "nothing to paint on yet";
+  // The toolkit's picture at the new size, in other memory.
+  Ink = TColor(0, 0, 128);
+  Peer.MakePicture(100, 80);
+  Cycle.SurfaceMemoryChanged();
+  EXPECT_EQ(Cycle.GetUpdateRegion().Bounds(), TRect(0, 0, 100, 80)) << "painted afresh";
+  Cycle.PaintPending();
+  EXPECT_EQ(Peer.At(0, 0), DarkBlue);
+  EXPECT_EQ(Peer.At(99, 79), DarkBlue);
+  // Lower, it lives where it did, its rows kept.
+  Peer.Asked = 40;
+  Cycle.Resize(100, 40);
+  EXPECT_EQ(Cycle.GetSurface().LogicalHeight(), 40) << "as high as the picture's client";
+  EXPECT_EQ(Cycle.GetSurface().Data(), Peer.Picture.data() + Peer.Stride());
+  EXPECT_TRUE(Cycle.GetUpdateRegion().IsEmpty());
+  Cycle.SurfaceMemoryChanged();
+  EXPECT_TRUE(Cycle.GetUpdateRegion().IsEmpty()) << "the same memory: nothing to repaint";
+}
+
+TEST(LendingPaintCycleStartTest, PixelsOfItsOwnMoveIntoThePictureOnceItIsLent) {
+  TPaintCycle cycle([](TDC& dc, bool, TRect&) {
+    dc.SelectObject(TBrush(TColor::Black));
+    dc.Rectangle(0, 0, 30, 20);
+  });
+  TLendingPeer peer;
+  peer.Lends = false;
+  cycle.Attach(peer, 30, 20, 1.0);
+  cycle.PaintPending();
+  ASSERT_NE(cycle.GetSurface().Data(), nullptr);
+  peer.MakePicture(30, 20);
+  peer.Lends = true;
+  cycle.SurfaceMemoryChanged();
+  EXPECT_EQ(cycle.GetSurface().Data(), peer.Picture.data() + peer.Stride());
+  EXPECT_EQ(cycle.GetUpdateRegion().Bounds(), TRect(0, 0, 30, 20)) << "painted afresh there";
+  cycle.PaintPending();
+  EXPECT_EQ(peer.At(29, 19), Black);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/qt/surface_image.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -20,6 +21,15 @@ uint MouseKeys(const QMouseEvent* event) {
   return keys;
 }
 
+// Whether the surface's pixels lie in the image's own memory.
+bool LivesIn(const TSurface& surface, const QPaintDevice* device) {
+  if (!device || device->devType() != QInternal::Image || !surface.Data()) return false;
+  const QImage& image = *static_cast<const QImage*>(device);
+  const uchar* first = image.constBits();
+  const auto* pixels = reinterpret_cast<const uchar*>(surface.Data());
+  return pixels >= first && pixels < first + image.sizeInBytes();
+}
+
 } // namespace
 
 TClientWidget::TClientWidget(TWindow& owner, TPaintCycle& cycle, QWidget* parent)
@@ -29,12 +39,17 @@ TClientWidget::TClientWidget(TWindow& owner, TPaintCycle& cycle, QWidget* parent
 }
 
 void TClientWidget::paintEvent(QPaintEvent* event) {
+  if (BeforePaint) BeforePaint();
   Painting = true;
   Cycle.Expose(ToTRegion(event->region()));
   Painting = false;
   const TSurface& surface = Cycle.GetSurface();
-  const QImage image = SurfaceImage(surface);
+  if (!surface.Data()) return; // it waits for Qt's picture of the window, which repaints then
   QPainter painter(this);
+  // Where the surface lives in the picture being painted, its pixels are there already.
+  if (LivesIn(surface, painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr))
+    return;
+  const QImage image = SurfaceImage(surface);
   const double ratio = surface.Ratio();
   // Rectangle by rectangle, each under a clip of its own: a plain rectangular clip keeps
   // the raster engine on its fast copy, where the region's many rectangles take a slow path.

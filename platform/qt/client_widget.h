@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class TPaintCycle;
 class TWindow;
 
@@ -16,6 +18,8 @@ class TClientWidget : public QWidget {
   // Whether its paint event is running (a paint it starts cannot be presented by a repaint).
   bool InPaintEvent() const { return Painting; }
   TWindow& GetOwner() const { return Owner; }
+  // Called as a paint event begins, before the surface is looked at.
+  std::function<void()> BeforePaint;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

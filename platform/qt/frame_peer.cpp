@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -26,6 +27,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -74,6 +76,7 @@ TFramePeer::TFramePeer(TWindow& owner, TPaintCycle& cycle) : TWidgetPeer(owner),
   Frame->OnClose = [&owner] { CloseFrame(owner); };
   Frame->OnResize = [this] { LayoutChildren(BarHeight()); };
   Frame->OnPlaced = [this] { WindowSystemPlaced(); };
+  Client->BeforePaint = [this] { CheckSurfaceMemory(); };
   DeviceGrid = QGuiApplication::platformName() == QLatin1String("xcb");
   if (DeviceGrid) {
     Frame->createWinId(); // see PlaceFrame
@@ -396,6 +399,56 @@ double TFramePeer::DeviceRatio() const {
   // 1.0999908), which would put ticks a device column off floor(x r).
   if (const QScreen* screen = Client->screen()) return screen->devicePixelRatio();
   return Client->devicePixelRatioF();
+}
+
+TPixelMemory TFramePeer::ClientMemory() const {
+  // Under X11 Qt keeps the window's picture in one image, shared with the X server, that stays
+  // from one paint to the next and is put on the screen from: the surface can live in its
+  // client part. Elsewhere (Wayland swaps buffers, the offscreen screen makes its image anew)
+  // the surface keeps its own pixels, which Qt's picture copies.
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !Frame->isVisible()) return {};
+  // Qt's picture is made at the window's size when the window first paints.
+  QBackingStore* store = Frame->backingStore();
+  QPaintDevice* device = store && !store->size().isEmpty() ? store->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return {};
+  const QImage& image = *static_cast<QImage*>(device);
+  // Pixels as the surface's (0xFFRRGGBB) in a window without an alpha channel, which Qt never
+  // clears before it paints, at a whole ratio, where the client's device pixels start at
+  // whole ones.
+  const double ratio = Client->devicePixelRatioF();
+  const bool opaque = image.format() == QImage::Format_RGB32 ||
+                      (image.format() == QImage::Format_ARGB32_Premultiplied &&
+                       Frame->windowHandle() && !Frame->windowHandle()->format().hasAlpha());
+  if (!opaque || image.devicePixelRatio() != ratio || ratio != std::round(ratio)) return {};
+  const QPoint origin = Client->mapTo(Frame, QPoint(0, 0)) * ratio;
+  if (origin.x() < 0 || origin.y() < 0) return {};
+  // The image's own memory, without a copy (bits() would detach a shared image).
+  uchar* first = const_cast<uchar*>(image.constBits()) + origin.y() * image.bytesPerLine();
+  return {reinterpret_cast<uint32*>(first) + origin.x(), std::size_t(image.bytesPerLine() / 4)};
+}
+
+TPixelMemory TFramePeer::SurfaceMemory(int deviceWidth, int deviceHeight) {
+  Lent = {};
+  TPixelMemory memory = ClientMemory();
+  if (!memory) return {};
+  const QImage& image = *static_cast<const QImage*>(Frame->backingStore()->paintDevice());
+  const double ratio = Client->devicePixelRatioF();
+  const QPoint origin = Client->mapTo(Frame, QPoint(0, 0)) * ratio;
+  if (origin.x() + deviceWidth <= image.width() && origin.y() + deviceHeight <= image.height()) {
+    Lent = memory;
+    return memory;
+  }
+  // Qt makes its picture at the window's new size once the window system has given it that
+  // size, and paints the whole window then: the surface waits for it, if it will fit.
+  const QSize asked(OuterW - FrameWidth(), Client->y() + ClientHeight());
+  const bool fits = origin.x() + deviceWidth <= std::lround(asked.width() * ratio) &&
+                    origin.y() + deviceHeight <= std::lround(asked.height() * ratio);
+  return {nullptr, 0, fits && image.size() != asked * ratio};
+}
+
+void TFramePeer::CheckSurfaceMemory() {
+  // The memory lent has moved, or the surface may live in Qt's picture now.
+  if (ClientMemory() != Lent) Cycle.SurfaceMemoryChanged();
 }
 
 TFramePeer* FramePeerOfWidget(const QWidget* topLevel) {

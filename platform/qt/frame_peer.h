@@ -34,6 +34,7 @@ class TFramePeer : public TWidgetPeer {
   void PostPaint() override;
   void Present(const TRegion& region) override;
   double DeviceRatio() const override;
+  TPixelMemory SurfaceMemory(int deviceWidth, int deviceHeight) override;
   void SetIcon(int iconResId) override;
   void PartChanged(int part, bool becameActive) override;
   void SettleChange() override;
@@ -56,6 +57,10 @@ class TFramePeer : public TWidgetPeer {
   // frame to be placed looks again, and a client whose frame has changed is fitted to it.
   void WindowSystemPlaced();
   void ResumeAfterPlacementWait();
+  // The client part of the window's picture, as the surface lives in it; none where it cannot.
+  TPixelMemory ClientMemory() const;
+  // Before a paint of the window: Qt may have made its picture anew, away from the surface.
+  void CheckSurfaceMemory();
 
   // Under X11 the frame's place and size are worked out in device pixels and given to the
   // window system as they are: at a fractional ratio Qt's logical ones would miss the device
@@ -88,6 +93,7 @@ class TFramePeer : public TWidgetPeer {
   bool PlacementWait = false;    // a paint waits for the frame to be placed
   bool ManagerChecked = false;   // whether a window manager was looked for
   bool ManagerDecorates = false; // whether one runs, so that the frame gets decorated
+  TPixelMemory Lent;             // the memory the surface was last lent
   bool DeviceGrid = false;
   QPoint Place;    // where the frame's outer top left belongs (logical pixels)
   int ClientW = 0; // the client area's width (logical pixels)

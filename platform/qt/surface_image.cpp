@@ -3,7 +3,7 @@
 
 QImage SurfaceImage(const TSurface& surface) {
   QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
-               surface.Width() * 4, QImage::Format_RGB32);
+               qsizetype(surface.Stride()) * 4, QImage::Format_RGB32);
   image.setDevicePixelRatio(surface.Ratio());
   return image;
 }
