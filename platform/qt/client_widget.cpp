@@ -41,7 +41,7 @@ TClientWidget::TClientWidget(TWindow& owner, TPaintCycle& cycle, QWidget* parent
 void TClientWidget::paintEvent(QPaintEvent* event) {
   if (BeforePaint) BeforePaint();
   Painting = true;
-  Cycle.Expose(ToTRegion(event->region()));
+  if (!HoldPaints) Cycle.Expose(ToTRegion(event->region()));
   Painting = false;
   const TSurface& surface = Cycle.GetSurface();
   if (!surface.Data()) return; // it waits for Qt's picture of the window, which repaints then

@@ -20,6 +20,9 @@ class TClientWidget : public QWidget {
   TWindow& GetOwner() const { return Owner; }
   // Called as a paint event begins, before the surface is looked at.
   std::function<void()> BeforePaint;
+  // While set, a paint event shows the surface as it is and leaves its pending paint to the
+  // frame (the first paint waits for the frame to be placed).
+  bool HoldPaints = false;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -77,6 +77,7 @@ TFramePeer::TFramePeer(TWindow& owner, TPaintCycle& cycle) : TWidgetPeer(owner),
   Frame->OnResize = [this] { LayoutChildren(BarHeight()); };
   Frame->OnPlaced = [this] { WindowSystemPlaced(); };
   Client->BeforePaint = [this] { CheckSurfaceMemory(); };
+  Client->HoldPaints = true; // until the first posted paint finds the frame placed
   DeviceGrid = QGuiApplication::platformName() == QLatin1String("xcb");
   if (DeviceGrid) {
     Frame->createWinId(); // see PlaceFrame
@@ -352,6 +353,7 @@ void TFramePeer::PostPaint() {
       return;
     }
     // The frame is drawn by now: the client fills the outer width less that frame.
+    Client->HoldPaints = false;
     FitClient();
     Cycle.PaintPending();
   });
