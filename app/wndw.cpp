@@ -82,7 +82,7 @@ TWndw::TWndw(TWindow* parent, const char* title) : TFrameWindow(parent, title, n
   SetDefaultSettings();
   ApplyStoredSettings();
 
-  SetWindowPos(nullptr, WindowLeft, WindowTop, GetSystemMetrics(SM_CXSCREEN), 0,
+  SetWindowPos(nullptr, WindowLeft, WindowTop, GetSystemMetrics(SM_CXSCREEN), WindowHeight(),
                SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   FirstPaint = true;
   Drag = TDrag::None;

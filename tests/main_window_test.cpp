@@ -81,6 +81,9 @@ TEST_F(MainWindowTest, ConstructionSetsTheRuleGeometryForTheScreen) {
   EXPECT_EQ(w->Attr.W, 1024);
   EXPECT_EQ(w->Attr.X, 0);
   EXPECT_EQ(w->Attr.Y, 0);
+  // As high as its first paint's panel placement will make it, so that it is shown at its
+  // size: with the start-up flags, the scales S, ST and T and the values.
+  EXPECT_EQ(w->Attr.H, 341);
   EXPECT_EQ(w->Attr.Style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0u);
 }
 
