@@ -4,6 +4,8 @@
 #include "app/wndw.h"
 #include "platform/peer.h"
 
+using namespace vx;
+
 TApp::TApp() : TApplication(nullptr, nullptr, nullptr) {}
 
 TApp::~TApp() = default;

@@ -4,6 +4,8 @@
 
 #include "platform/application.h"
 
+using namespace vx;
+
 class TApp : public TApplication {
  public:
   TApp();

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+using namespace vx;
+
 void TWndw::CmValues() {
   ValuesShown = !ValuesShown;
   InvalidateRect(TRect(0, RowL, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),

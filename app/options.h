@@ -4,6 +4,8 @@
 
 #include "platform/types.h"
 
+using namespace vx;
+
 constexpr int OptionCount = 13;
 
 // Option flags, each 0 or 1. Groups: input decimals 0-3, output decimals 4-7,

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace vx;
+
 uint8 Options[OptionCount];
 uint8 OptionsBackup[OptionCount];
 char ConfigFileName[16];

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace vx;
+
 namespace {
 
 const TResponseTableEntry<TWndw> WndwTable[] = {

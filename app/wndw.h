@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace vx;
+
 class TDlgB;
 class TDlgC;
 struct TConfigRecord;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 constexpr int ScreenWidths[] = {1024, 1920, 3840};

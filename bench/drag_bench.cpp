@@ -14,6 +14,8 @@
 #include <chrono>
 #include <memory>
 
+using namespace vx;
+
 namespace {
 
 // Presses at the left end of the scales in the row y and drags to the right end and back.

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 
+using namespace vx;
+
 namespace {
 
 constexpr std::size_t OperandCount = 64;

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace vx;
+
 namespace {
 
 // The client of the window with the scales S, ST and T and the values shown.

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace vx;
+
 namespace {
 
 // A main window created and shown with the start-up options, its first paint done.

@@ -4,6 +4,8 @@
 
 #include "platform/dialog.h"
 
+using namespace vx;
+
 // The radio buttons: input decimals 1-4, output decimals 1-4, nearest, up, down.
 constexpr int RadioButtonCount = 11;
 

@@ -7,6 +7,8 @@
 #include "platform/winapi.h"
 #include "resources/resource_ids.h"
 
+using namespace vx;
+
 TDlgD::TDlgD(TWindow* parent, int resId) : TDialog(parent, resId) {}
 TDlgD::~TDlgD() = default;
 TDlgE::TDlgE(TWindow* parent, int resId) : TDialog(parent, resId) {}

@@ -5,6 +5,8 @@
 
 #include "platform/dialog.h"
 
+using namespace vx;
+
 class TDlgD : public TDialog {
  public:
   TDlgD(TWindow* parent, int resId);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 using namespace RuleLayout;

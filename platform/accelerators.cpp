@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/accelerators.h"
 
+#include "platform/constants.h"
+
+namespace vx {
+
 namespace {
 
 std::string BareKeyName(std::uint16_t key) {
@@ -51,3 +55,5 @@ std::string KeyName(const TAccelerator& accelerator) {
   if (accelerator.Flags & FSHIFT) name += "Shift+";
   return name + key;
 }
+
+} // namespace vx

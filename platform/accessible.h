@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace vx {
+
 struct TAccessiblePart {
   std::string Name; // Windows-1252, as every text here
   int Value = 0;
@@ -27,3 +29,5 @@ struct TAccessibleClient {
   std::string Description;
   std::vector<TAccessiblePart> Parts;
 };
+
+} // namespace vx

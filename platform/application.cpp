@@ -3,6 +3,8 @@
 
 #include "platform/peer.h"
 
+namespace vx {
+
 namespace {
 
 TApplication* CurrentApplication = nullptr;
@@ -57,3 +59,5 @@ void TApplication::CloseFrame(TFrameWindow& frame) {
   frame.Destroy();
   if (isMain) EndMessageLoop(0);
 }
+
+} // namespace vx

@@ -2,10 +2,13 @@
 // The application object: creates the main window through its hook, runs the message loop.
 #pragma once
 
+#include "platform/constants.h"
 #include "platform/types.h"
 #include "platform/window.h"
 
 #include <string>
+
+namespace vx {
 
 class TApplication : public TModule {
  public:
@@ -40,3 +43,5 @@ class TApplication : public TModule {
  private:
   TFrameWindow* MainWindow = nullptr;
 };
+
+} // namespace vx

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/code_page.h"
 
+namespace vx {
+
 namespace {
 
 // Unicode of the bytes 80 to 9F; 0 where the code page leaves the byte undefined.
@@ -27,3 +29,5 @@ char AnsiOfUnicode(char16_t u) {
     if (High[i] == u) byte = char(0x80 + i);
   return byte;
 }
+
+} // namespace vx

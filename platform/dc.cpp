@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace vx {
+
 TFont::TFont(int height, int width, int /*escapement*/, int /*orientation*/, int weight,
              uint8 italic, uint8 /*underline*/, uint8 /*strikeOut*/, uint8 /*charSet*/,
              uint8 /*outputPrecision*/, uint8 /*clipPrecision*/, uint8 /*quality*/,
@@ -304,3 +306,5 @@ bool Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   TDC::FromHandle(hdc).Rectangle(left, top, right, bottom);
   return true;
 }
+
+} // namespace vx

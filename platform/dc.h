@@ -2,12 +2,15 @@
 // Drawing objects and the device context that draws into a window's surface.
 #pragma once
 
+#include "platform/constants.h"
 #include "platform/surface.h"
 #include "platform/types.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace vx {
 
 class TFontFace; // a realized font: glyphs of one cell size, made by the font engine
 
@@ -136,3 +139,5 @@ class TDC {
 bool MoveToEx(HDC hdc, int x, int y, TPoint* previous);
 bool LineTo(HDC hdc, int x, int y);
 bool Rectangle(HDC hdc, int left, int top, int right, int bottom);
+
+} // namespace vx

@@ -4,6 +4,8 @@
 #include "platform/peer.h"
 #include "platform/resource.h"
 
+namespace vx {
+
 TDialog::TDialog(TWindow* parent, int resId, TModule* module)
     : TWindow(parent, nullptr, module), ResId(resId) {
   if (const TDialogTemplate* t = FindDialogTemplate(resId)) {
@@ -125,3 +127,5 @@ uint TCheckBox::GetCheck() const {
 
 TRadioButton::TRadioButton(TWindow* parent, int resourceId, TModule* module)
     : TCheckBox(parent, resourceId, module) {}
+
+} // namespace vx

@@ -2,8 +2,11 @@
 // Dialogs built from templates, and the controls that bind to a template's items by id.
 #pragma once
 
+#include "platform/constants.h"
 #include "platform/response_table.h"
 #include "platform/window.h"
+
+namespace vx {
 
 class TDialog : public TWindow {
  public:
@@ -72,3 +75,5 @@ class TRadioButton : public TCheckBox {
  public:
   TRadioButton(TWindow* parent, int resourceId, TModule* module = nullptr);
 };
+
+} // namespace vx

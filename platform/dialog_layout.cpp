@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/dialog_layout.h"
 
+#include "platform/constants.h"
+
 #include <algorithm>
 #include <numeric>
+
+namespace vx {
 
 namespace {
 
@@ -79,3 +83,5 @@ std::vector<std::size_t> ReadingOrder(std::span<const TRect> rects) {
   }
   return order;
 }
+
+} // namespace vx

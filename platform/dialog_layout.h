@@ -14,6 +14,8 @@
 #include <span>
 #include <vector>
 
+namespace vx {
+
 // The index of the item that starts the group of item `index` (the first item when no item
 // before it has WS_GROUP).
 std::size_t GroupStartOf(const TDialogTemplate& dialog, std::size_t index);
@@ -30,3 +32,5 @@ bool ShowsTextsOnly(const TDialogTemplate& dialog);
 // An item belongs to the row of the first item above it whose bottom lies below its top (an
 // exponent set a little higher stays in its row).
 std::vector<std::size_t> ReadingOrder(std::span<const TRect> rects);
+
+} // namespace vx

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+namespace vx {
+
 namespace {
 
 // MulDiv: a × b / c rounded to the nearest whole number, halves away from zero.
@@ -20,3 +22,5 @@ int DialogUnitsToPixelsX(int units) {
 int DialogUnitsToPixelsY(int units) {
   return MulDiv(units, 13, 8);
 }
+
+} // namespace vx

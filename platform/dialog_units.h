@@ -3,5 +3,9 @@
 // of the dialog font (the classic 8-point dialog font: 6 x 13 pixels per 4 x 8 units).
 #pragma once
 
+namespace vx {
+
 int DialogUnitsToPixelsX(int units);
 int DialogUnitsToPixelsY(int units);
+
+} // namespace vx

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace vx {
+
 namespace {
 
 __extension__ typedef unsigned __int128 TWide;
@@ -209,3 +211,5 @@ std::partial_ordering operator<=>(TSoftExtended a, TSoftExtended b) {
   const std::strong_ordering order = magnitude(pa) <=> magnitude(pb);
   return signA > 0 ? order : 0 <=> order;
 }
+
+} // namespace vx

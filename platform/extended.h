@@ -18,6 +18,8 @@
 #include <concepts>
 #include <cstdint>
 
+namespace vx {
+
 // The operands that convert to the extended format exactly.
 template <class T>
 concept ExtendedOperand = std::integral<T> || std::same_as<T, double>;
@@ -226,3 +228,5 @@ using TExtended = long double;
 #else
 using TExtended = TSoftExtended;
 #endif
+
+} // namespace vx

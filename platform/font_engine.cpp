@@ -5,11 +5,14 @@
 // between two that the table holds has the lower one's glyphs in the cells of the ratio asked
 // for, each at its cell's device origin: nothing is resampled.
 #include "platform/baked_glyphs.h"
+#include "platform/constants.h"
 #include "platform/font_face.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+namespace vx {
 
 namespace {
 
@@ -79,3 +82,5 @@ std::shared_ptr<TFontFace> BuildFontFace(int height, int width, int weight, bool
   blank->DrawGlyph = [height, width, ratio](uint8) { return BlankGlyph(height, width, ratio); };
   return blank;
 }
+
+} // namespace vx

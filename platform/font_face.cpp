@@ -5,6 +5,8 @@
 #include <string>
 #include <tuple>
 
+namespace vx {
+
 TFontFace::~TFontFace() {
   for (std::atomic<const TGlyph*>& glyph : Glyphs) delete glyph.load();
 }
@@ -34,3 +36,5 @@ std::shared_ptr<const TFontFace> RealizeFont(int height, int width, int weight, 
   faces.emplace(key, face);
   return face;
 }
+
+} // namespace vx

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace vx {
+
 struct TGlyph {
   int Advance = 0;         // pixels the pen moves right after this character
   int Width = 0;           // mask width in device pixels
@@ -65,3 +67,5 @@ std::shared_ptr<TFontFace> BuildToolkitFontFace(int height, int width, int weigh
 constexpr bool LeavesNoInk(uint8 byte) {
   return byte < 0x21 || byte == 0x7F;
 }
+
+} // namespace vx

@@ -3,6 +3,8 @@
 #include "platform/resource.h"
 #include "platform/window.h"
 
+namespace vx {
+
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow*, bool, TModule* module)
     : TWindow(parent, title, module) {
   Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
@@ -77,3 +79,5 @@ int ActivePartOf(const TWindow& frame) {
 void ChangeSettled(TWindow& frame) {
   if (auto* f = dynamic_cast<TFrameWindow*>(&frame)) f->ChangeSettled();
 }
+
+} // namespace vx

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace vx {
+
 namespace {
 
 bool Overlap(const TRegion& a, const TRegion& b) {
@@ -223,3 +225,5 @@ TSurface TPaintCycle::DrawFresh(const std::function<void(TDC&, TRect&)>& draw) c
   DrawOver(fresh, draw);
   return fresh;
 }
+
+} // namespace vx

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace vx {
+
 class TDC;
 class TWindowPeer;
 
@@ -97,3 +99,5 @@ class TPaintCycle {
   bool DrawnAhead = false;
   int Paints = 0;
 };
+
+} // namespace vx

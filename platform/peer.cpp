@@ -7,6 +7,8 @@
 #include "platform/resource.h"
 #include "platform/window.h"
 
+namespace vx {
+
 const std::string& WindowCaption(const TWindow& window) {
   return window.GetCaption();
 }
@@ -83,3 +85,5 @@ void CloseMainWindowNow() {
   app->SetMainWindow(nullptr);
   delete main;
 }
+
+} // namespace vx

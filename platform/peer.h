@@ -5,8 +5,10 @@
 // these the core uses only the toolkit's font engine, BuildToolkitFontFace
 // (platform/font_face.h), and the settings store (platform/settings_store.h). A backend calls
 // into the core only through the calls at the end of this file and the paint cycle it is given
-// (platform/paint_cycle.h); it needs no other header of the core's windows. platform/qt/
-// implements it on Qt 6 Widgets, platform/web/ in the page.
+// (platform/paint_cycle.h); it needs no other header of the core's windows. None of the headers
+// a backend needs spells a name that <windows.h> defines as a macro (the system has those names
+// from platform/constants.h), so that a Windows backend includes them beside it. platform/qt/
+// implements the contract on Qt 6 Widgets, platform/web/ in the page.
 #pragma once
 
 #include "platform/accessible.h"
@@ -16,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace vx {
 
 class TWindow;
 struct TDialogTemplate;
@@ -160,5 +164,8 @@ bool RunIdleAction(long idleCount);
 // whose program may end before the message loop runs again.
 void CloseMainWindowNow();
 
-// The program's main routine, which the platform's start-up calls with the runtime's arguments.
+} // namespace vx
+
+// The program's main routine, which the platform's start-up calls with the runtime's arguments
+// (the program's own, outside the core's namespace).
 int ProgramMain(int argc, char* argv[]);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+namespace vx {
+
 // A menu item: a command, a separator (Text null) or a drop-down (Popup not empty).
 struct TMenuItem {
   const char* Text; // Windows-1252, with '&' before the mnemonic
@@ -19,14 +21,6 @@ struct TMenuResource {
   int Id;
   std::span<const TMenuItem> Items;
 };
-
-// Accelerator flags and the virtual keys used.
-constexpr uint8 FVIRTKEY = 0x01;
-constexpr uint8 FSHIFT = 0x04;
-constexpr uint8 FCONTROL = 0x08;
-constexpr uint8 FALT = 0x10;
-constexpr std::uint16_t VK_ESCAPE = 0x1B;
-constexpr std::uint16_t VK_F1 = 0x70;
 
 struct TAccelerator {
   uint8 Flags;
@@ -52,10 +46,6 @@ enum class TControlKind {
   DefPushButton,
 };
 
-constexpr uint32 SS_LEFT = 0x0000;
-constexpr uint32 SS_RIGHT = 0x0002;
-constexpr uint32 WS_EX_STATICEDGE = 0x00020000;
-
 struct TDialogItem {
   int Id;
   TControlKind Kind;
@@ -64,9 +54,6 @@ struct TDialogItem {
   uint32 Style = 0;        // SS_ and WS_ flags
   uint32 ExStyle = 0;      // WS_EX_ flags
 };
-
-constexpr uint32 DS_MODALFRAME = 0x0080;
-constexpr uint32 DS_3DLOOK = 0x0004;
 
 struct TDialogTemplate {
   int Id;
@@ -85,8 +72,11 @@ struct TIconResource {
   std::span<const char* const> Xpm;
 };
 
-// Lookup by id; null when the resource set has no such resource.
-const TMenuResource* FindMenuResource(int id);
-const TAcceleratorTable* FindAcceleratorTable(int id);
-const TDialogTemplate* FindDialogTemplate(int id);
-const TIconResource* FindIconResource(int id);
+} // namespace vx
+
+// Lookup by id, in the program's resource set (the program's own functions, outside the core's
+// namespace); null when the set has no such resource.
+const vx::TMenuResource* FindMenuResource(int id);
+const vx::TAcceleratorTable* FindAcceleratorTable(int id);
+const vx::TDialogTemplate* FindDialogTemplate(int id);
+const vx::TIconResource* FindIconResource(int id);

@@ -4,10 +4,13 @@
 // then its base class's.
 #pragma once
 
+#include "platform/constants.h"
 #include "platform/types.h"
 
 #include <cstddef>
 #include <functional>
+
+namespace vx {
 
 struct TEventInfo {
   TMessage Message;
@@ -62,3 +65,5 @@ bool SearchEntries(T* self, const TResponseTableEntry<T> (&table)[N], TEventInfo
   }
   return false;
 }
+
+} // namespace vx

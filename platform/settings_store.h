@@ -7,6 +7,8 @@
 
 #include "platform/types.h"
 
+namespace vx {
+
 class TSettingsStore {
  public:
   virtual ~TSettingsStore() = default;
@@ -26,3 +28,5 @@ class TSettingsStore {
 
 // The store of this build.
 TSettingsStore& SettingsStore();
+
+} // namespace vx

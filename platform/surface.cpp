@@ -9,6 +9,8 @@
 #include <new>
 #include <utility>
 
+namespace vx {
+
 namespace {
 
 // The platform's default palette: the twenty static colours.
@@ -332,3 +334,5 @@ void TSurface::FillDevice(const TRect& c, uint32 pixel) {
   for (int y = c.top + 1; y < c.bottom; ++y)
     std::memcpy(Row(y) + c.left, first, width * sizeof(uint32));
 }
+
+} // namespace vx

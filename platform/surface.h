@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vx {
+
 // A set of disjoint rectangles.
 class TRegion {
  public:
@@ -144,3 +146,5 @@ void FillPixels(uint32* first, std::size_t count, uint32 pixel);
 
 // The 32-bit pixel for a colour value (explicit or palette index).
 uint32 PixelOf(TColor color);
+
+} // namespace vx

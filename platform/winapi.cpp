@@ -4,6 +4,8 @@
 #include "platform/peer.h"
 #include "platform/window.h"
 
+namespace vx {
+
 int GetSystemMetrics(int index) {
   const TPoint screen = PrimaryScreenSize();
   switch (index) {
@@ -53,3 +55,5 @@ bool WinHelpA(HWND hwnd, const char* helpFile, uint command, unsigned long) {
   }
   return OpenHelpViewer(TWindow::FromHandle(hwnd), helpFile ? helpFile : "");
 }
+
+} // namespace vx

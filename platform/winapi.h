@@ -2,7 +2,10 @@
 // The window system's plain functions, on window handles.
 #pragma once
 
+#include "platform/constants.h"
 #include "platform/types.h"
+
+namespace vx {
 
 // The primary screen's width (SM_CXSCREEN) or height (SM_CYSCREEN) in pixels.
 int GetSystemMetrics(int index);
@@ -19,3 +22,5 @@ bool SetWindowTextA(HWND hwnd, const char* text);
 bool SetClipboardText(HWND hwnd, const char* text);
 // Opens the help file in the help viewer; HELP_CONTENTS opens it at its contents page.
 bool WinHelpA(HWND hwnd, const char* helpFile, uint command, unsigned long data);
+
+} // namespace vx

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace vx {
+
 TModule::TModule(const char* name) : Name(name ? name : "") {}
 TModule::~TModule() = default;
 
@@ -177,3 +179,5 @@ bool TWindow::Dispatch(const TMessage& message) {
   info.Handler();
   return true;
 }
+
+} // namespace vx

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/accessible.h"
+#include "platform/constants.h"
 #include "platform/paint_cycle.h"
 #include "platform/response_table.h"
 #include "platform/types.h"
@@ -12,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace vx {
 
 class TDC;
 class TWindowPeer;
@@ -157,3 +160,5 @@ class TFrameWindow : public TWindow {
   int ActivePart = -1;
   TPaintCycle Cycle{[this](TDC& dc, bool erase, TRect& rect) { Paint(dc, erase, rect); }};
 };
+
+} // namespace vx

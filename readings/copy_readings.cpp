@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace vx;
+
 void TWndw::CopyReadings() {
   std::string text;
   for (int slot : ShownSlots(TrigShown)) {

@@ -16,6 +16,8 @@
 #include <limits>
 #include <string>
 
+using namespace vx;
+
 char ReadingTexts[ReadingCount][ReadingTextSize];
 
 namespace {

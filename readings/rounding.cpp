@@ -12,6 +12,8 @@
 #include <cstring>
 #include <limits>
 
+using namespace vx;
+
 namespace {
 
 enum class TRounding { Nearest, Up, Down };

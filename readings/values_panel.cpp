@@ -12,6 +12,8 @@
 #include <array>
 #include <cstddef>
 
+using namespace vx;
+
 namespace {
 
 // The panel's name, by which assistive technologies tell it; it has no caption to show it.

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace vx;
+
 // The slot of ReadingTexts that a panel's reading field shows; -1 for a control that is not
 // a reading field.
 int ReadingSlotOfField(int controlId);

@@ -4,6 +4,8 @@
 #include "app/wndw.h"
 #include "platform/crt/crt.h"
 
+using namespace vx;
+
 double Radians(double degrees) {
   return degrees * 3.141592653589793 * 0.005555555555555556;
 }

@@ -13,6 +13,8 @@
 #include <optional>
 #include <span>
 
+using namespace vx;
+
 class TWndw;
 
 // The function that turns a value into a fraction of the scale length.

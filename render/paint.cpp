@@ -5,6 +5,8 @@
 #include "platform/paint_cycle.h"
 #include "rule/layout.h"
 
+using namespace vx;
+
 void TWndw::Paint(TDC& dc, bool erase, TRect& rect) {
   DrawRule(dc, erase, rect);
   ComputeReadings();

@@ -6,6 +6,8 @@
 #include "resources/glyph_masks.h"
 #include "resources/rule_glyphs.h"
 
+using namespace vx;
+
 namespace {
 
 bool IsOfFont(const TBakedGlyph& g, int height, int width, int ratioPercent) {

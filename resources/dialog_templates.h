@@ -3,7 +3,10 @@
 // they share. Internal to resources/: the program looks templates up with FindDialogTemplate.
 #pragma once
 
+#include "platform/constants.h"
 #include "platform/resource.h"
+
+using namespace vx;
 
 namespace resources {
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace vx;
+
 // The code of a mask (row after row, 0 to 255 a pixel).
 std::string EncodeGlyphMask(const std::vector<uint8>& mask);
 // The mask of `pixels` pixels that a code holds; pixels the code lacks are left at 0.

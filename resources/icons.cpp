@@ -6,6 +6,8 @@
 #include "platform/resource.h"
 #include "resources/resource_ids.h"
 
+using namespace vx;
+
 namespace {
 
 // Icon 1, 70 x 40.

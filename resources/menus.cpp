@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The menus and accelerator tables of the resource set, German (1) and English (2): four plain
 // commands on the menu bar, then the Help drop-down.
+#include "platform/constants.h"
 #include "platform/resource.h"
 #include "resources/resource_ids.h"
+
+using namespace vx;
 
 namespace {
 

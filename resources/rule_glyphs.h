@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+using namespace vx;
+
 struct TBakedGlyph {
   uint8 Height;               // the font's cell height, in logical pixels
   uint8 Width;                // its average character width

@@ -8,6 +8,8 @@
 
 #include "platform/types.h"
 
+using namespace vx;
+
 namespace RuleLayout {
 
 // The baselines, each a fixed gap below the one above it. The strip lies from RowB to RowC;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace vx;
+
 namespace {
 
 bool InRange(const TWndw& w, const TPoint& p) {

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 // Qt tells assistive technologies of changes only where the platform has a bridge to them (the

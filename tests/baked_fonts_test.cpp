@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 // The rule above the values panel, on a screen whose logical width holds it at every ratio.

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 // The report lines Clipboard<TAB>text, in order.

@@ -9,6 +9,8 @@
 
 #include <set>
 
+using namespace vx;
+
 using namespace canvas;
 
 namespace {

@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+using namespace vx;
+
 namespace {
 
 const QString Alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 const TDialogTemplate& Template(int id) {

@@ -16,6 +16,8 @@
 #include <random>
 #include <string>
 
+using namespace vx;
+
 namespace {
 
 using std::int32_t;

@@ -9,6 +9,8 @@
 
 #include <QMargins>
 
+using namespace vx;
+
 namespace {
 
 const double Ratios[] = {1.0, 1.1, 1.25, 1.33, 1.5, 1.75, 2.0, 2.5, 3.0};

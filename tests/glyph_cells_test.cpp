@@ -4,6 +4,7 @@
 // outside the device pixels its cell covers wherever the cell stands (a cell of w logical
 // pixels covers fewer device columns at some places than at others, and a text is cut to the
 // columns it covers there), and the cell holds that very drawing.
+#include "platform/constants.h"
 #include "platform/font_face.h"
 #include "platform/qt/font_engine.h"
 #include "platform/surface.h"
@@ -17,6 +18,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+using namespace vx;
 
 namespace {
 

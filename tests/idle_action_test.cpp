@@ -12,6 +12,8 @@
 
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 // Asks for three more calls after the first of each run. When it declines for the first time

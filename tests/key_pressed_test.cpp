@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 // A window that records the commands and key messages its event table receives.

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+using namespace vx;
+
 namespace {
 
 constexpr uint32 Grey = 0xFFC0C0C0u;

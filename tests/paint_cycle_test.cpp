@@ -11,6 +11,8 @@
 
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 constexpr uint32 White = 0xFFFFFFFFu;

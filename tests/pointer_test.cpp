@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 // The geometry of the 1024-pixel test screen, as the tables below use it.

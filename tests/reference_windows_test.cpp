@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 void CloseAll() {

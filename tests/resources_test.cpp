@@ -3,6 +3,7 @@
 // have: the dialog templates, the menus and accelerator tables, and the icons. The expected
 // tables are written as the dialogs read (rows of a panel, rows of the Legend, columns of names
 // and values) and expanded here into template items.
+#include "platform/constants.h"
 #include "platform/resource.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace vx;
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+using namespace vx;
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace vx;
+
 namespace {
 
 // The widget drawn alone, its ground included, at the ratio.

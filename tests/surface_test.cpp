@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace vx;
+
 namespace {
 
 constexpr uint32 White = 0xFFFFFFFFu;

@@ -17,6 +17,8 @@
 #define VERNALUX_TEST_SCREEN_HEIGHT 768
 #endif
 
+using namespace vx;
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   TPlatformOptions options;

@@ -20,6 +20,8 @@
 #include <map>
 #include <set>
 
+using namespace vx;
+
 namespace {
 
 QWidget* PanelWidget(TDialog* panel) {

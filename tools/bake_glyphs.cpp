@@ -5,6 +5,7 @@
 // ratios from that table (platform/font_engine.cpp): the desktop opens no font for it, and the
 // page shows the desktop's very pixels.
 //   vernalux-bake-glyphs FILE   writes the table to FILE (resources/rule_glyphs.cpp)
+#include "platform/constants.h"
 #include "platform/font_face.h"
 #include "platform/qt/startup.h"
 #include "platform/types.h"
@@ -18,6 +19,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+using namespace vx;
 
 namespace {
 

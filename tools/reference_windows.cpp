@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QWidget>
 
+using namespace vx;
+
 void CloseReferenceWindows() {
   for (int templateId : {IDD_LEGEND, IDD_TABLEM, IDD_TABLEP})
     for (QWidget* w : WindowsOfTemplate(templateId)) w->close();

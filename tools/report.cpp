@@ -19,6 +19,8 @@
 
 #include <sstream>
 
+using namespace vx;
+
 namespace {
 
 bool MessageBoxOpen() {

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+using namespace vx;
+
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
   auto window = std::make_unique<TWndw>(nullptr, " Vernalux");

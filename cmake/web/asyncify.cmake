@@ -18,17 +18,17 @@ set(VERNALUX_PAGE_WAITING_FUNCTIONS
   # The message loop, in main and in a modal run, hands each message to its screen object
   # (virtual TPageObject::Receive)...
   "main"
-  "ProcessPageMessage()"
-  "*TWebFramePeer::Receive(TPageMessage const&)"
+  "vx::ProcessPageMessage()"
+  "*TWebFramePeer::Receive(vx::TPageMessage const&)"
   # ...the frame, through the core's call for backends, to its event table's handler (through
   # a std::function)...
-  "Dispatch(TWindow&, TMessage const&)"
-  "TWindow::Dispatch(TMessage const&)"
+  "vx::Dispatch(vx::TWindow&, vx::TMessage const&)"
+  "vx::TWindow::Dispatch(vx::TMessage const&)"
   "std::__2::__function::__func*SearchEntries*::operator()()"
   # ...whose handler runs a modal dialog (virtual TWindowPeer::RunModal). About's message box
   # is a direct call, which the analysis follows.
   "TWndw::CmPreferences()"
-  "TDialog::Execute()"
+  "vx::TDialog::Execute()"
 )
 
 function(vernalux_page_waits target)

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vx {
+
 namespace {
 
 // A save writes a temporary file beside the file it replaces, named by a dot, the record's file
@@ -281,3 +283,5 @@ TSettingsStore& SettingsStore() {
   static TPosixSettingsStore store;
   return store;
 }
+
+} // namespace vx

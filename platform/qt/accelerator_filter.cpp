@@ -2,6 +2,7 @@
 #include "platform/qt/accelerator_filter.h"
 
 #include "platform/accelerators.h"
+#include "platform/constants.h"
 #include "platform/dialog_layout.h"
 #include "platform/qt/frame_peer.h"
 #include "platform/qt/virtual_keys.h"
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+
+namespace vx {
 
 namespace {
 
@@ -107,3 +110,5 @@ bool TAcceleratorFilter::eventFilter(QObject* object, QEvent* event) {
            ChooseMenuItem(peer->MenuBar(), static_cast<QKeyEvent*>(event));
   return AcceleratorPressed(peer->Owner, key, flags);
 }
+
+} // namespace vx

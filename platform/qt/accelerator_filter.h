@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+namespace vx {
+
 // Hands the key presses that reach a frame, any window inside it or a modeless window it owns
 // to the frame: its accelerator table's commands, and in its client area its key messages.
 // Installed on the application.
@@ -14,3 +16,5 @@ class TAcceleratorFilter : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
 };
+
+} // namespace vx

@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QLabel>
 
+namespace vx {
+
 namespace {
 
 QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
@@ -56,3 +58,5 @@ void TellTextChanged(QLabel* label, const QString& before) {
   QAccessibleTextUpdateEvent event(iface, 0, before, label->text());
   QAccessible::updateAccessibility(&event);
 }
+
+} // namespace vx

@@ -8,6 +8,8 @@ class QLabel;
 class QString;
 class QWidget;
 
+namespace vx {
+
 void InstallAccessibility();
 
 // Part `part` of the frame's client area changed; when it became the part the user works on,
@@ -17,3 +19,5 @@ void TellPartChanged(QWidget* client, int part, bool becameActive);
 void TellAnnouncement(QWidget* dialog, const QString& text);
 // The text of a label changed; a field (a label that names) tells it as a text does.
 void TellTextChanged(QLabel* label, const QString& before);
+
+} // namespace vx

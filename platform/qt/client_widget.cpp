@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/client_widget.h"
 
+#include "platform/constants.h"
 #include "platform/peer.h"
 #include "platform/qt/surface_image.h"
 
@@ -8,6 +9,8 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+
+namespace vx {
 
 namespace {
 
@@ -91,3 +94,5 @@ void TClientWidget::mouseMoveEvent(QMouseEvent* event) {
 void TClientWidget::SendMouse(uint msg, const QMouseEvent* event) {
   Dispatch(Owner, {msg, 0, MouseKeys(event), {event->pos().x(), event->pos().y()}});
 }
+
+} // namespace vx

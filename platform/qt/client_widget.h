@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace vx {
+
 class TPaintCycle;
 class TWindow;
 
@@ -39,3 +41,5 @@ class TClientWidget : public QWidget {
   TPaintCycle& Cycle;
   bool Painting = false;
 };
+
+} // namespace vx

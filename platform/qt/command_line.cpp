@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace vx {
+
 namespace {
 
 const char Usage[] =
@@ -101,3 +103,5 @@ bool CommandLineNamesPlatform(int argc, char** argv) {
     if (QtForm(argv[i]) == "-platform") return true;
   return false;
 }
+
+} // namespace vx

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace vx {
+
 // The exit status when the command line ends the program before it starts: 0 after --help or
 // --version, 2 after an option or argument it does not know (said on standard error with the
 // usage). Nothing when the program is to start.
@@ -13,3 +15,5 @@ std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 // Whether the command line chooses the window system itself (Qt's -platform).
 bool CommandLineNamesPlatform(int argc, char** argv);
+
+} // namespace vx

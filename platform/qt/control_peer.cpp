@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+namespace vx {
+
 void TControlPeer::SetText(const std::string& text) {
   QWidget* w = Widget();
   const QString q = FromAnsi(text.c_str());
@@ -34,3 +36,5 @@ std::string TControlPeer::Text() const {
   if (auto* group = qobject_cast<QGroupBox*>(w)) return ToAnsi(group->title());
   return std::string();
 }
+
+} // namespace vx

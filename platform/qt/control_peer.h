@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace vx {
+
 class TControlPeer : public TWidgetPeer {
  public:
   TControlPeer(TWindow& owner, QWidget* widget) : TWidgetPeer(owner), W(widget) {}
@@ -19,3 +21,5 @@ class TControlPeer : public TWidgetPeer {
  private:
   QPointer<QWidget> W;
 };
+
+} // namespace vx

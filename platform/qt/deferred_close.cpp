@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace vx {
+
 void TDeferredClose::Request(QObject* context, std::function<void()> close) {
   if (Pending) return;
   Pending = true;
@@ -13,3 +15,5 @@ void TDeferredClose::Request(QObject* context, std::function<void()> close) {
     close();
   });
 }
+
+} // namespace vx

@@ -7,6 +7,8 @@
 
 class QObject;
 
+namespace vx {
+
 class TDeferredClose {
  public:
   // Posts `close` unless a close is waiting already; nothing runs if `context` goes first.
@@ -15,3 +17,5 @@ class TDeferredClose {
  private:
   bool Pending = false;
 };
+
+} // namespace vx

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace vx {
+
 namespace {
 
 // A dialog's status line: a notification whose name is the last text announced on it.
@@ -190,3 +192,5 @@ QString TFieldAccessible::attributes(int, int* startOffset, int* endOffset) cons
   *endOffset = characterCount();
   return QString();
 }
+
+} // namespace vx

@@ -11,6 +11,8 @@
 
 class QLabel;
 
+namespace vx {
+
 class TDialogAccessible : public QAccessibleWidget {
  public:
   explicit TDialogAccessible(QWidget* dialog);
@@ -68,3 +70,5 @@ class TFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
 
 // The label that names a field (a label whose buddy it is), or null.
 QLabel* LabelOfField(const QWidget* field);
+
+} // namespace vx

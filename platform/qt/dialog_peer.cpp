@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/dialog_peer.h"
 
+#include "platform/constants.h"
 #include "platform/dialog_layout.h"
 #include "platform/dialog_units.h"
 #include "platform/qt/accessibility.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <vector>
+
+namespace vx {
 
 namespace {
 
@@ -198,7 +201,7 @@ void TDialogPeer::Show() {
 int TDialogPeer::RunModal() {
   Dialog->FocusFirstTabStop();
   QTimer::singleShot(0, Dialog, [this] { PlaceFrame(Dialog, Position); });
-  return ::RunModal(*Dialog);
+  return vx::RunModal(*Dialog);
 }
 
 void TDialogPeer::EndModal(int result) {
@@ -208,3 +211,5 @@ void TDialogPeer::EndModal(int result) {
 void TDialogPeer::Announce(const std::string& text) {
   TellAnnouncement(Dialog, FromAnsi(text.c_str()));
 }
+
+} // namespace vx

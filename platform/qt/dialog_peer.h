@@ -8,6 +8,9 @@
 #include <QPoint>
 
 class QAbstractButton;
+
+namespace vx {
+
 class TDialogWidget;
 
 class TDialogPeer : public TWidgetPeer {
@@ -34,3 +37,5 @@ class TDialogPeer : public TWidgetPeer {
   QPoint Position;    // where the dialog's outer frame (or, for a child, the dialog) stands
   bool Popup = false; // a window of its own rather than a child
 };
+
+} // namespace vx

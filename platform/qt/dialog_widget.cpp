@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/dialog_widget.h"
 
+#include "platform/constants.h"
 #include "platform/peer.h"
 
 #include <QCloseEvent>
+
+namespace vx {
 
 TDialogWidget::TDialogWidget(TWindow& owner, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), Owner(&owner) {}
@@ -40,3 +43,5 @@ void TDialogWidget::closeEvent(QCloseEvent* event) {
   if (!Owner) return;
   Close.Request(this, [this] { Command(IDCANCEL); });
 }
+
+} // namespace vx

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+namespace vx {
+
 class TWindow;
 
 class TDialogWidget : public QDialog {
@@ -31,3 +33,5 @@ class TDialogWidget : public QDialog {
   bool ShowFocus = false; // the focus shows from the start, as if the Tab key had put it there
   TDeferredClose Close;
 };
+
+} // namespace vx

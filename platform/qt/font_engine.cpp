@@ -22,6 +22,8 @@
 #include <thread>
 #endif
 
+namespace vx {
+
 namespace {
 
 struct TFaceChoice {
@@ -340,3 +342,5 @@ void WaitForFontConfiguration() {
   if (ConfigurationReader && ConfigurationReader->joinable()) ConfigurationReader->join();
 #endif
 }
+
+} // namespace vx

@@ -6,6 +6,8 @@
 
 #include "platform/font_face.h"
 
+namespace vx {
+
 // Starts reading the font configuration and the font caches (what Qt's font database does on
 // its first use) in a thread of its own, while the window system is being opened; a no-op
 // where fontconfig is not used.
@@ -21,3 +23,5 @@ void WaitForFontConfiguration();
 // out of those too.
 TGlyph DrawGlyphWithMargin(int height, int width, int weight, bool italic, const char* faceName,
                            uint8 byte, int margin, double ratio = 1.0);
+
+} // namespace vx

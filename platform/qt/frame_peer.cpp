@@ -2,6 +2,7 @@
 #include "platform/qt/frame_peer.h"
 
 #include "platform/accelerators.h"
+#include "platform/constants.h"
 #include "platform/paint_cycle.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/client_widget.h"
@@ -29,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+namespace vx {
 
 namespace {
 
@@ -458,3 +461,5 @@ TFramePeer* FramePeerOfWidget(const QWidget* topLevel) {
     if (frame->Widget() == topLevel) return frame;
   return nullptr;
 }
+
+} // namespace vx

@@ -15,6 +15,9 @@
 #include <memory>
 
 class QMenuBar;
+
+namespace vx {
+
 class TClientWidget;
 class TFrameWidget;
 class TPaintCycle;
@@ -111,3 +114,5 @@ class TFramePeer : public TWidgetPeer {
 
 // The frame peer whose top-level widget this is, or null.
 TFramePeer* FramePeerOfWidget(const QWidget* topLevel);
+
+} // namespace vx

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace vx {
+
 void PlaceFrame(QWidget* window, QPoint topLeft) {
   // The position is that of the outer frame, caption included, as the window manager draws
   // it; the native window must exist for the window system to be told so. It is made with
@@ -48,3 +50,5 @@ TNativePlacement PlaceOnDeviceGrid(const TScreenGrid& screen, QPoint place, int 
   return {ToDevicePoint(screen, place),
           QSize(std::max(width, 1), std::max(qRound(height * screen.Ratio), 1))};
 }
+
+} // namespace vx

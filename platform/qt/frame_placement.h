@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace vx {
+
 // Moves a top-level window so that its outer frame's top left lies at the screen point.
 void PlaceFrame(QWidget* window, QPoint topLeft);
 
@@ -44,3 +46,5 @@ struct TNativePlacement {
 // (device pixels) the window manager draws.
 TNativePlacement PlaceOnDeviceGrid(const TScreenGrid& screen, QPoint place, int outerWidth,
                                    int height, QMargins frame);
+
+} // namespace vx

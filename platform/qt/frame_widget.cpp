@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWindow>
 
+namespace vx {
+
 TFrameWidget::TFrameWidget(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -42,3 +44,5 @@ bool TFrameWidget::eventFilter(QObject* object, QEvent* event) {
     if (OnPlaced) OnPlaced();
   return QWidget::eventFilter(object, event);
 }
+
+} // namespace vx

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace vx {
+
 class TFrameWidget : public QWidget {
  public:
   explicit TFrameWidget(QWidget* parent);
@@ -30,3 +32,5 @@ class TFrameWidget : public QWidget {
  private:
   TDeferredClose Close;
 };
+
+} // namespace vx

@@ -7,6 +7,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+namespace vx {
+
 THelpFindBar::THelpFindBar(QTextBrowser& browser, QWidget* parent)
     : QWidget(parent), Browser(browser) {
   setObjectName(QStringLiteral("findBar"));
@@ -69,3 +71,5 @@ bool THelpFindBar::Find(bool backward) {
   NotFound->setVisible(!found);
   return found;
 }
+
+} // namespace vx

@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QTextBrowser;
 
+namespace vx {
+
 class THelpFindBar : public QWidget {
  public:
   THelpFindBar(QTextBrowser& browser, QWidget* parent);
@@ -24,3 +26,5 @@ class THelpFindBar : public QWidget {
   QLineEdit* Field = nullptr;
   QLabel* NotFound = nullptr;
 };
+
+} // namespace vx

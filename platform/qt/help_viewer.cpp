@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace vx {
+
 namespace {
 
 constexpr int UsualWidth = 680;
@@ -241,3 +243,5 @@ void CloseHelpViewer() {
 bool IsHelpViewerOpen() {
   return Viewer && Viewer->isVisible();
 }
+
+} // namespace vx

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace vx {
+
 // OpenHelpViewer (platform/peer.h) brings the viewer forward and focuses it; the file is
 // looked for in the current directory first, then where the program is installed.
 bool IsHelpViewerOpen();
@@ -24,3 +26,5 @@ std::vector<std::string> HelpSearchPath(const std::string& fileName);
 // `wanted` or moved just enough that the whole frame lies on the available area. Returns
 // the client area's geometry.
 QRect HelpViewerGeometry(const QRect& available, const QMargins& frame, const QPoint& wanted);
+
+} // namespace vx

@@ -7,6 +7,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+namespace vx {
+
 namespace {
 
 QPalette ClassicPalette() {
@@ -51,3 +53,5 @@ void ApplyApplicationLook() {
   QApplication::setPalette(ClassicPalette());
   QApplication::setFont(DialogFont());
 }
+
+} // namespace vx

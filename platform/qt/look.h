@@ -5,9 +5,13 @@
 class QWidget;
 class QFont;
 
+namespace vx {
+
 // The font that dialog templates ask for (an 8-point sans serif).
 QFont DialogFont();
 // Gives a dialog (and its controls) the classic grey face and the dialog font.
 void ApplyDialogLook(QWidget* widget);
 // Sets the application-wide style, palette and font; called once at start-up.
 void ApplyApplicationLook();
+
+} // namespace vx

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A modal message box: the window system's own, with one OK button.
+#include "platform/constants.h"
 #include "platform/peer.h"
 #include "platform/qt/modal_run.h"
 #include "platform/qt/qt_text.h"
@@ -9,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+namespace vx {
 
 int ShowMessageBox(TWindow* owner, const char* text, const char* caption, uint) {
   QWidget* widget = owner ? WidgetOf(*owner) : nullptr;
@@ -31,3 +34,5 @@ int ShowMessageBox(TWindow* owner, const char* text, const char* caption, uint) 
   RunModal(box);
   return IDOK;
 }
+
+} // namespace vx

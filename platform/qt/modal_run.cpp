@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/modal_run.h"
 
+#include "platform/constants.h"
 #include "platform/types.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 
 #include <utility>
 #include <vector>
+
+namespace vx {
 
 namespace {
 
@@ -42,3 +45,5 @@ void CloseAfterModalRuns(std::function<void()> close) {
 bool CloseWaitsForModalRuns() {
   return !ClosesWaiting.empty();
 }
+
+} // namespace vx

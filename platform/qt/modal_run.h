@@ -10,6 +10,8 @@
 
 class QDialog;
 
+namespace vx {
+
 // Runs the dialog modally and returns its result.
 int RunModal(QDialog& dialog);
 // Runs the close at once when no modal run is in progress. Otherwise every run ends with
@@ -18,3 +20,5 @@ int RunModal(QDialog& dialog);
 void CloseAfterModalRuns(std::function<void()> close);
 // Whether a close waits for modal runs to return.
 bool CloseWaitsForModalRuns();
+
+} // namespace vx

@@ -5,6 +5,8 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/startup.h"
 
+using namespace vx;
+
 int main(int argc, char** argv) {
   if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
   StartPlatform(argc, argv, TPlatformOptions{});

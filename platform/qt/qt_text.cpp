@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace vx {
+
 QString FromAnsi(const char* text, int count) {
   if (!text) return QString();
   const int n = count < 0 ? int(std::strlen(text)) : count;
@@ -21,3 +23,5 @@ std::string ToAnsi(const QString& text) {
   for (QChar c : text) result.push_back(AnsiOfUnicode(c.unicode()));
   return result;
 }
+
+} // namespace vx

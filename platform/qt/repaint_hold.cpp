@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace vx {
+
 namespace {
 
 // Widgets whose repaint waits for the next pass of the event loop, released together.
@@ -44,3 +46,5 @@ TRepaintHold* RepaintHold() {
 void HoldRepaint(QWidget* widget) {
   RepaintHold()->Hold(widget);
 }
+
+} // namespace vx

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace vx {
+
 // The widget is repainted by the next pass of the event loop, together with every other widget
 // held until then, and not before.
 void HoldRepaint(QWidget* widget);
+
+} // namespace vx

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+namespace vx {
+
 namespace {
 
 // One part of the client area: a slider that has no widget of its own.
@@ -136,3 +138,5 @@ QRect TClientAccessible::ScreenRect(const TAccessiblePart& part) const {
   const QRect local = QRect(b.left, b.top, b.Width(), b.Height()) & widget()->rect();
   return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
 }
+
+} // namespace vx

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace vx {
+
 class TWindow;
 struct TAccessiblePart;
 
@@ -37,3 +39,5 @@ class TClientAccessible : public QAccessibleWidget {
   // The interfaces of the parts, made when first asked for, registered with Qt.
   mutable std::vector<QAccessible::Id> PartIds;
 };
+
+} // namespace vx

@@ -28,6 +28,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace vx {
+
 namespace {
 
 // Made once and never destroyed before the process ends, so that the runtime's exit can end
@@ -276,3 +278,5 @@ void StopPlatform() {
   delete QtApplication;
   QtApplication = nullptr;
 }
+
+} // namespace vx

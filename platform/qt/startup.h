@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace vx {
+
 // How the window system starts. An empty platform name takes the platform's default.
 struct TPlatformOptions {
   const char* PlatformName = nullptr; // e.g. "offscreen"
@@ -19,3 +21,5 @@ void StopPlatform();
 // SIGTERM, SIGHUP, SIGINT and a session manager's request to save close the main window as its
 // close control does, through the event loop.
 void CloseMainWindowAtSessionEnd();
+
+} // namespace vx

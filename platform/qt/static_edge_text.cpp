@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace vx {
+
 namespace {
 
 bool Whole(double v) {
@@ -89,3 +91,5 @@ void TStaticEdgeText::paintEvent(QPaintEvent*) {
   style()->drawItemText(&painter, TextRect(), flags, option.palette, isEnabled(), text(),
                         foregroundRole());
 }
+
+} // namespace vx

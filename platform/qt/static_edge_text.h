@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+namespace vx {
+
 class TStaticEdgeText : public QLabel {
  public:
   TStaticEdgeText(const QString& text, Qt::Alignment horizontal, QWidget* parent);
@@ -25,3 +27,5 @@ class TStaticEdgeText : public QLabel {
 
   QPixmap Empty;
 };
+
+} // namespace vx

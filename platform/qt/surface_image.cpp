@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/surface_image.h"
 
+namespace vx {
+
 QImage SurfaceImage(const TSurface& surface) {
   QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
                qsizetype(surface.Stride()) * 4, QImage::Format_RGB32);
@@ -19,3 +21,5 @@ TRegion ToTRegion(const QRegion& region) {
   for (const QRect& r : region) result.Add(TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
   return result;
 }
+
+} // namespace vx

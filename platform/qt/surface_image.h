@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QRegion>
 
+namespace vx {
+
 // The surface's pixels as an image, without a copy, at the surface's device pixel ratio.
 QImage SurfaceImage(const TSurface& surface);
 QRegion ToQRegion(const TRegion& region);
 TRegion ToTRegion(const QRegion& region);
+
+} // namespace vx

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/virtual_keys.h"
 
+#include "platform/constants.h"
 #include "platform/resource.h"
 
 #include <QKeyEvent>
+
+namespace vx {
 
 namespace {
 
@@ -36,3 +39,5 @@ bool VirtualKeyOf(const QKeyEvent& event, std::uint16_t& key) {
     }
   return false;
 }
+
+} // namespace vx

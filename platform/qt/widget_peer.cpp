@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/widget_peer.h"
 
+#include "platform/constants.h"
 #include "platform/qt/qt_text.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include <algorithm>
+
+namespace vx {
 
 namespace {
 
@@ -121,3 +124,5 @@ bool TWidgetPeer::IsChecked() const {
   auto* button = qobject_cast<QAbstractButton*>(Widget());
   return button && button->isChecked();
 }
+
+} // namespace vx

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace vx {
+
 class TWidgetPeer : public TWindowPeer {
  public:
   explicit TWidgetPeer(TWindow& owner) : Owner(owner) {}
@@ -32,3 +34,5 @@ class TWidgetPeer : public TWindowPeer {
 
 // The widget peer of a window, or null (no screen object yet, or none that is a widget).
 TWidgetPeer* WidgetPeerOf(const TWindow* window);
+
+} // namespace vx

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace vx {
+
 QWidget* WidgetOf(const TWindow& window) {
   TWidgetPeer* peer = WidgetPeerOf(&window);
   return peer ? peer->Widget() : nullptr;
@@ -41,3 +43,5 @@ std::vector<QWidget*> WindowsOfTemplate(int templateId) {
 int OpenWindows(int templateId) {
   return int(WindowsOfTemplate(templateId).size());
 }
+
+} // namespace vx

@@ -6,6 +6,9 @@
 #include <vector>
 
 class QWidget;
+
+namespace vx {
+
 class TFramePeer;
 class TWindow;
 
@@ -26,3 +29,5 @@ QWidget* DialogControl(QWidget* dialog, int id);
 // The visible top-level windows made from the dialog template, and how many there are.
 std::vector<QWidget*> WindowsOfTemplate(int templateId);
 int OpenWindows(int templateId);
+
+} // namespace vx

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <memory>
 
+namespace vx {
+
 namespace {
 
 xcb_connection_t* Connection() {
@@ -167,3 +169,5 @@ void X11SetBackground(unsigned long, unsigned int) {}
 void X11PlaceWindow(unsigned long, QPoint, QSize) {}
 
 #endif
+
+} // namespace vx

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QSize>
 
+namespace vx {
+
 // True under X11 while a window manager announces itself on the root window
 // (_NET_SUPPORTING_WM_CHECK); false on other platforms and on a bare X server.
 bool X11WindowManagerRunning();
@@ -23,3 +25,5 @@ void X11SetBackground(unsigned long window, unsigned int rgb);
 // Asks for the window's outer top left (its frame's, once it has one) at `frameTopLeft` and for
 // a client of exactly `clientSize`, which the user cannot resize.
 void X11PlaceWindow(unsigned long window, QPoint frameTopLeft, QSize clientSize);
+
+} // namespace vx

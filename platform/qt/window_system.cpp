@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace vx {
+
 namespace {
 
 // Each time the event loop is about to wait, the application's idle action runs; while it asks
@@ -53,3 +55,5 @@ bool PutClipboardText(const char* text) {
   clipboard->setText(FromAnsi(text));
   return true;
 }
+
+} // namespace vx

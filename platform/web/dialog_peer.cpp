@@ -3,6 +3,7 @@
 // child dialog (the values panel) as HTML elements over the client area, a modeless popup (a
 // reference window) as a movable window of the page at its place relative to the client
 // area, a modal one as a <dialog> shown modally, whose run waits inside the call.
+#include "platform/constants.h"
 #include "platform/dialog_units.h"
 #include "platform/resource.h"
 #include "platform/web/web_page.h"
@@ -10,6 +11,8 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+
+namespace vx {
 
 namespace {
 
@@ -201,3 +204,5 @@ std::unique_ptr<TWindowPeer> MakeDialogPeer(TWindow& dialog, const TDialogTempla
                                             bool modal) {
   return std::make_unique<TWebDialogPeer>(dialog, dialogTemplate, modal);
 }
+
+} // namespace vx

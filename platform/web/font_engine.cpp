@@ -3,6 +3,10 @@
 // (platform/font_engine.cpp), and a font or character the table lacks is drawn blank.
 #include "platform/font_face.h"
 
+namespace vx {
+
 std::shared_ptr<TFontFace> BuildToolkitFontFace(int, int, int, bool, const char*, double) {
   return nullptr;
 }
+
+} // namespace vx

@@ -3,6 +3,7 @@
 // 1:1 in device pixels, the menu bar above it is HTML built from the menu resource, and the
 // canvas's mouse and keys become the messages the window's event table routes.
 #include "platform/accelerators.h"
+#include "platform/constants.h"
 #include "platform/paint_cycle.h"
 #include "platform/resource.h"
 #include "platform/web/web_page.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+namespace vx {
 
 namespace {
 
@@ -198,3 +201,5 @@ class TWebFramePeer : public TPageWindowPeer {
 std::unique_ptr<TWindowPeer> MakeFramePeer(TWindow& frame, TPaintCycle& cycle) {
   return std::make_unique<TWebFramePeer>(frame, cycle);
 }
+
+} // namespace vx

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace vx {
+
 namespace {
 
 // The record's bytes, or -1 when there is none: written into `out` up to `capacity`.
@@ -63,3 +65,5 @@ TSettingsStore& SettingsStore() {
   static TLocalStorageStore store;
   return store;
 }
+
+} // namespace vx

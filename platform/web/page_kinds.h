@@ -5,8 +5,11 @@
 // there). So each enumerator is given its number, written out.
 #pragma once
 
+#include "platform/constants.h"
 #include "platform/resource.h"
 #include "platform/types.h"
+
+namespace vx {
 
 // The messages of the page's queue, which the message loop takes: [kind, handle, numbers...].
 enum class TPageMessageKind {
@@ -113,3 +116,5 @@ static_assert(uint(TPageVirtualKey::Escape) == VK_ESCAPE && uint(TPageVirtualKey
               uint(TPageVirtualKey::Home) == VK_HOME && uint(TPageVirtualKey::Left) == VK_LEFT &&
               uint(TPageVirtualKey::Up) == VK_UP && uint(TPageVirtualKey::Right) == VK_RIGHT &&
               uint(TPageVirtualKey::Down) == VK_DOWN && uint(TPageVirtualKey::F1) == VK_F1);
+
+} // namespace vx

@@ -8,6 +8,8 @@
 
 #include <emscripten.h>
 
+using namespace vx;
+
 extern "C" EMSCRIPTEN_KEEPALIVE void vernalux_page_hidden() {
   // The page may go away before the message loop runs again: the main window is closed and
   // deleted at once, which saves the settings.

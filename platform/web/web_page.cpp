@@ -7,6 +7,8 @@
 
 #include <map>
 
+namespace vx {
+
 namespace {
 
 std::map<int, TPageObject*>& Objects() {
@@ -119,3 +121,5 @@ TPoint PageScreenSize() {
 void SetPageScreenSize(TPoint size) {
   ScreenSize() = size;
 }
+
+} // namespace vx

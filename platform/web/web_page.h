@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace vx {
+
 // One message of the page's queue (message_queue.js).
 struct TPageMessage {
   TPageMessageKind Kind{};
@@ -64,3 +66,5 @@ std::string AnsiOfPageText(const std::string& utf8);
 // the window has changed its size.
 TPoint PageScreenSize();
 void SetPageScreenSize(TPoint size);
+
+} // namespace vx

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The page's plain services: message boxes as modal <dialog>s, the help book in a new tab,
 // the screen's size and the clipboard.
+#include "platform/constants.h"
 #include "platform/web/web_page.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
+
+namespace vx {
 
 namespace {
 
@@ -61,3 +64,5 @@ bool PutClipboardText(const char* text) {
   vx_clipboard(PageText(text ? text : "").c_str());
   return true;
 }
+
+} // namespace vx

@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace vx;
+
 namespace {
 
 constexpr int ScreenWidth = 1024;

@@ -24,6 +24,8 @@
 #include <functional>
 #include <utility>
 
+using namespace vx;
+
 namespace {
 
 QWidget* Viewer() {

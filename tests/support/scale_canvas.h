@@ -17,6 +17,8 @@
 #include <climits>
 #include <memory>
 
+using namespace vx;
+
 namespace canvas {
 
 constexpr uint32 White = 0xFFFFFFFFu;

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace vx {
+
 namespace {
 
 constexpr int ScreenWidth = 1024;
@@ -64,3 +66,5 @@ bool PutClipboardText(const char*) {
 std::shared_ptr<TFontFace> BuildToolkitFontFace(int, int, int, bool, const char*, double) {
   Unavailable("A font the baked glyph table lacks");
 }
+
+} // namespace vx
