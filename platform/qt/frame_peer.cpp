@@ -445,7 +445,7 @@ TPixelMemory TFramePeer::SurfaceMemory(int deviceWidth, int deviceHeight) {
   }
   // Qt makes its picture at the window's new size once the window system has given it that
   // size, and paints the whole window then: the surface waits for it, if it will fit.
-  const QSize asked(OuterW - FrameWidth(), Client->y() + ClientHeight());
+  const QSize asked(ClientW, Client->y() + ClientHeight());
   const bool fits = origin.x() + deviceWidth <= std::lround(asked.width() * ratio) &&
                     origin.y() + deviceHeight <= std::lround(asked.height() * ratio);
   return {nullptr, 0, fits && image.size() != asked * ratio};
