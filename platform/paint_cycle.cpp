@@ -53,6 +53,7 @@ void TPaintCycle::MakePixels() const {
   Pending.Add(Surface.Bounds());
   PendingErase = true;
   if (Peer) Peer->PostPaint();
+  if (DrawnAhead && Paints == 0 && !Painting) DrawOver(Surface, AheadDrawing);
 }
 
 void TPaintCycle::DropPixels() const {
@@ -85,6 +86,7 @@ void TPaintCycle::Attach(TWindowPeer& peer, int width, int height, double ratio)
   PendingErase = true;
   Painting = false;
   DrawnAhead = false;
+  AheadDrawing = nullptr;
   Paints = 0;
   InvalidationLog = nullptr;
 }
@@ -208,6 +210,7 @@ void TPaintCycle::DrawAhead(const std::function<void(TDC&, TRect&)>& draw) {
   MakePixels();
   if (!Surface.HasPixels()) return;
   DrawnAhead = true;
+  AheadDrawing = draw;
   DrawOver(Surface, draw);
 }
 

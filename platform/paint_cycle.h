@@ -97,6 +97,9 @@ class TPaintCycle {
   bool ShownEarly = false;     // what the paint has drawn was presented before it ended
   int DrawingsShown = 0;       // the drawing operations that had run by then
   bool DrawnAhead = false;
+  // What was drawn ahead, drawn again where the surface moves to other memory before the first
+  // paint.
+  std::function<void(TDC&, TRect&)> AheadDrawing;
   int Paints = 0;
 };
 

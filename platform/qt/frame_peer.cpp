@@ -434,6 +434,12 @@ TPixelMemory TFramePeer::ClientMemory() const {
 
 TPixelMemory TFramePeer::SurfaceMemory(int deviceWidth, int deviceHeight) {
   Lent = {};
+  // Qt makes its picture when the window first paints; made at once, the surface lives in it
+  // from the start (what is drawn ahead of the first paint shows at the first expose).
+  QBackingStore* store = Frame->backingStore();
+  if (store && store->size().isEmpty() && Frame->isVisible() &&
+      QGuiApplication::platformName() == QLatin1String("xcb"))
+    store->resize(Frame->size());
   TPixelMemory memory = ClientMemory();
   if (!memory) return {};
   const QImage& image = *static_cast<const QImage*>(Frame->backingStore()->paintDevice());
