@@ -7,8 +7,9 @@
 # or a backend's own does not compile.
 #
 # Sets up, from the source tree ROOT: vernalux_compile_settings (how every target of ours is
-# compiled), platform_core, platform_posix (the settings store on POSIX files, which the
-# backends of POSIX systems take), vernalux_resources and vernalux_system. The build adds its
+# compiled), platform_core, the settings store on the files of the system built for (named by
+# VERNALUX_FILE_STORE: platform_posix, which the backends of POSIX systems take, or
+# platform_win32_store on Windows), vernalux_resources and vernalux_system. The build adds its
 # backends, and each of its programs picks one with vernalux_choose_backend.
 include(${CMAKE_CURRENT_LIST_DIR}/sources.cmake)
 
@@ -23,6 +24,12 @@ if(EMSCRIPTEN)
   target_compile_options(vernalux_compile_settings INTERFACE
     "SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/std_compat.h")
 endif()
+
+# Windows' headers as our Win32 code includes them: the API of Windows 10 (per-monitor DPI),
+# the wide-character functions under the plain names, without the seldom used parts and the
+# min and max macros.
+set(VERNALUX_WIN32_DEFINITIONS _WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE
+  WIN32_LEAN_AND_MEAN NOMINMAX)
 
 # Emscripten's platform file does not say how to link a group of libraries that call one
 # another; emcc takes the GNU options and leaves them out, as wasm-ld needs no second pass.
@@ -68,9 +75,19 @@ function(vernalux_layers root)
   # the program's; a program links all three together (vernalux_choose_backend).
   vernalux_layer(platform_core ${root} SOURCES ${VERNALUX_CORE_SOURCES}
     HEADERS platform platform/crt)
-  vernalux_layer(platform_posix ${root} SOURCES ${VERNALUX_POSIX_SOURCES})
+  # The settings store on the files of the system the program runs on: POSIX files
+  # (platform_posix), or Windows' (platform_win32_store). VERNALUX_FILE_STORE names it.
+  if(WIN32)
+    set(store platform_win32_store)
+    vernalux_layer(${store} ${root} SOURCES ${VERNALUX_WIN32_STORE_SOURCES})
+    target_compile_definitions(${store} PRIVATE ${VERNALUX_WIN32_DEFINITIONS})
+  else()
+    set(store platform_posix)
+    vernalux_layer(${store} ${root} SOURCES ${VERNALUX_POSIX_SOURCES})
+  endif()
+  set(VERNALUX_FILE_STORE ${store} PARENT_SCOPE)
   # The store needs the core's headers only: linking the core would tie it into the group.
-  target_include_directories(platform_posix PRIVATE
+  target_include_directories(${store} PRIVATE
     $<TARGET_PROPERTY:platform_core,INTERFACE_INCLUDE_DIRECTORIES>)
   # The system, its resources apart, on the platform's core alone.
   vernalux_layer(vernalux_resources ${root} SOURCES ${VERNALUX_RESOURCE_SOURCES}

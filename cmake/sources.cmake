@@ -3,8 +3,9 @@
 # tests and the paint benchmark under Node compile the same files, into the libraries of
 # cmake/layers.cmake. Sets, from the source tree ROOT: VERNALUX_CORE_SOURCES (the platform's
 # toolkit-free core), VERNALUX_POSIX_SOURCES (the settings store on POSIX files, for the
-# backends that run on such a system), VERNALUX_RESOURCE_SOURCES and VERNALUX_SYSTEM_SOURCES
-# (app/, rule/, render/, readings/, dialogs/).
+# backends that run on such a system), VERNALUX_WIN32_STORE_SOURCES (the settings store on
+# Windows' files), VERNALUX_RESOURCE_SOURCES and VERNALUX_SYSTEM_SOURCES (app/, rule/, render/,
+# readings/, dialogs/).
 function(vernalux_sources root)
   file(GLOB libm CONFIGURE_DEPENDS ${root}/platform/crt/libm/*.cpp)
   file(GLOB core CONFIGURE_DEPENDS ${root}/platform/*.cpp ${root}/platform/crt/*.cpp)
@@ -18,6 +19,7 @@ function(vernalux_sources root)
     ${root}/readings/*.cpp ${root}/dialogs/*.cpp)
   set(VERNALUX_CORE_SOURCES ${core} PARENT_SCOPE)
   set(VERNALUX_POSIX_SOURCES ${posix} PARENT_SCOPE)
+  set(VERNALUX_WIN32_STORE_SOURCES ${root}/platform/win32/file_settings_store.cpp PARENT_SCOPE)
   set(VERNALUX_RESOURCE_SOURCES ${resources} PARENT_SCOPE)
   set(VERNALUX_SYSTEM_SOURCES ${system} PARENT_SCOPE)
 endfunction()

@@ -5,7 +5,8 @@
 # built with the sanitizers, with the settings fuzz target; then the readings tests in
 # WebAssembly under Node, and their digits against the desktop's (that step installs
 # Emscripten and Node itself); then the page in headless Chromium against the desktop driver
-# (that step installs chromium and puppeteer-core itself).
+# (that step installs chromium and puppeteer-core itself); then the Windows build under Wine
+# (that step installs mingw-w64, NSIS and Wine itself).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -13,3 +14,4 @@ ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
 scripts/test_sanitized.sh
 scripts/web-digits.sh
 scripts/web-page-test.sh
+scripts/windows-test.sh

@@ -7,8 +7,9 @@ set -euo pipefail
 root=${1:?usage: check_spdx.sh SOURCE_ROOT}
 cd "$root"
 
-# The kinds of file that carry the line: sources, scripts, build files, man pages, pages.
-kinds='\.(c|cpp|h|js|mjs|py|sh|cmake|html|HLP|1|in|svg|vxs|script)$|(^|/)CMakeLists\.txt$|^\.ci/run$|^debian/rules$'
+# The kinds of file that carry the line: sources, scripts, build files, man pages, pages, and
+# the installer script, resource script and manifest of the Windows build.
+kinds='\.(c|cpp|h|js|mjs|py|sh|cmake|html|HLP|1|in|svg|vxs|script|nsi|nsh|rc|manifest)$|(^|/)CMakeLists\.txt$|^\.ci/run$|^debian/rules$'
 
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   files=$(git ls-files)
