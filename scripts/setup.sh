@@ -25,6 +25,7 @@ test_packages=(
   python3-pyatspi at-spi2-core dbus-daemon dbus-bin  # the end-to-end test over AT-SPI, on a session bus of its own
   clang libclang-rt-dev                       # the sanitizer run of the tests and the fuzz target
   desktop-file-utils appstream mandoc         # the checks of the installed tree
+  g++-mingw-w64-x86-64-posix                  # the layer test: the core's headers beside <windows.h>
 )
 
 packages=("${build_packages[@]}")
