@@ -95,6 +95,21 @@ TEST(DriverTest, ADragMovesInEvenStepsToItsEndAndKeysTakeTheUsersPath) {
   EXPECT_NE(unknown.Errors.find("line 2"), std::string::npos) << unknown.Errors;
 }
 
+TEST(DriverTest, TheReportTellsTheRulesPartsAsAssistiveTechnologiesHearThem) {
+  QTemporaryDir dir;
+  // The strip by its right index at x = 524, the cursor at the right end, off the strip (D is
+  // read a pixel on, as every reading is).
+  const TScriptRun run = RunScript(dir.path().toStdString(), "double 524 30\nkey End\n");
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(Fact(run.Output, "Strip"), "504");
+  EXPECT_EQ(Fact(run.Output, "Strip range"), "0 984");
+  EXPECT_EQ(Fact(run.Output, "Strip words"),
+            "right index at " + Fact(run.Output, "D' =") + " on D");
+  EXPECT_EQ(Fact(run.Output, "Cursor"), "984");
+  EXPECT_EQ(Fact(run.Output, "Cursor range"), "0 984");
+  EXPECT_EQ(Fact(run.Output, "Cursor words"), "10.02 on D, off the strip");
+}
+
 TEST(DriverTest, ABadScriptStopsWithStatusTwoBeforeAnythingRuns) {
   QTemporaryDir dir;
   const TScriptRun run = RunScript(dir.path().toStdString(), "key Ctrl+X\nwobble\n");
@@ -150,6 +165,12 @@ TEST(DriverTest, TheReportNamesEveryFactInOrder) {
                                              "TrigShown",
                                              "ScaleLength",
                                              "RightEnd",
+                                             "Strip",
+                                             "Strip range",
+                                             "Strip words",
+                                             "Cursor",
+                                             "Cursor range",
+                                             "Cursor words",
                                              "Options",
                                              "WindowLeft",
                                              "WindowTop",

@@ -74,6 +74,12 @@ std::string ReportFacts(TWndw& w, TReportedPlace place) {
       {"ScaleLength", w.ScaleLength},         {"RightEnd", w.RightEnd},
   };
   for (const auto& [name, value] : numbers) out << name << '\t' << value << '\n';
+  // The rule's parts as assistive technologies are told of them.
+  for (const TAccessiblePart& part : w.DescribeClient().Parts) {
+    out << part.Name << '\t' << part.Value << '\n';
+    out << part.Name << " range\t" << part.Minimum << ' ' << part.Maximum << '\n';
+    out << part.Name << " words\t" << Utf8(part.Text.c_str()) << '\n';
+  }
   out << "Options\t";
   for (uint8 flag : Options) out << int(flag);
   out << '\n';
