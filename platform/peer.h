@@ -32,6 +32,11 @@ constexpr int FrameMenuBar = 19;
 constexpr int FrameExtraHeight = FrameCaption + FrameMenuBar + 2 * FrameBorder; // 43
 constexpr int FrameExtraWidth = 2 * FrameBorder;                                // 6
 
+// How long a change of a frame's client area stands before it counts as settled, in
+// milliseconds: long enough for the steps of a held key to come one after the other, short
+// enough to follow at once when they stop.
+constexpr int ChangeSettleTime = 400;
+
 // A window's screen object. The first group is every window's; the others are asked only of
 // the kind of window they name, and do nothing elsewhere.
 class TWindowPeer {
@@ -82,8 +87,8 @@ class TWindowPeer {
 
   // Assistive technologies. A frame: the part of its client area (TFrameWindow::DescribeClient)
   // has changed, and whether it is the part the user works on now while it was not before; the
-  // frame's ChangeSettled is to run once no SettleChange has followed for a moment. Any window:
-  // says the text once, politely, as a status line of the window that shows it.
+  // frame's ChangeSettled is to run once no SettleChange has followed for ChangeSettleTime. Any
+  // window: says the text once, politely, as a status line of the window that shows it.
   virtual void PartChanged(int /*part*/, bool /*becameActive*/) {}
   virtual void SettleChange() {}
   virtual void Announce(const std::string& /*text*/) {}

@@ -57,10 +57,6 @@ std::vector<TFramePeer*>& Frames() {
   return frames;
 }
 
-// How long a change stands before it counts as settled: long enough for the steps of a held key
-// to come one after the other, short enough to follow at once when they stop.
-constexpr int SettleTime = 400; // milliseconds
-
 } // namespace
 
 std::unique_ptr<TWindowPeer> MakeFramePeer(TWindow& frame, TPaintCycle& cycle) {
@@ -90,7 +86,7 @@ TFramePeer::TFramePeer(TWindow& owner, TPaintCycle& cycle) : TWidgetPeer(owner),
                      Frame->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
   }
   Settle.setSingleShot(true);
-  Settle.setInterval(SettleTime);
+  Settle.setInterval(ChangeSettleTime);
   QObject::connect(&Settle, &QTimer::timeout, Client, [&owner] { ChangeSettled(owner); });
   const TRect r = CreationRect(owner);
   // The surface grows with the client area (SetPos); it starts with at least one row, so
