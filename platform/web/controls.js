@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The controls of dialog templates in the page, each an element at its place in the dialog's
 // body, found by its id: texts, etched frames, group boxes, radio buttons, check boxes and
-// push buttons; their texts, check marks, enabling and focus. A group box holds the controls
-// that lie inside it, and its radio buttons are one group (one Tab stop, the arrows move and
-// check); a field (a text with a sunken edge) is a read-only text named by the label before it.
+// push buttons; their texts, check marks, enabling and focus. As the template has it
+// (platform/dialog_layout.h), a group box holds the controls that lie inside it, the radio
+// buttons of a group are one group of the page (one Tab stop, the checked one; the arrows move
+// and check), and a field is a read-only text named by its label.
 import { dialogBodyOf } from "./dialogs.js";
 import { makeButton, setMnemonicText } from "./elements.js";
 import { post } from "./message_queue.js";
@@ -68,49 +69,39 @@ function makeControl(dialog, id, kind, text, style) {
   }
 }
 
-// The group box of the body whose rectangle holds (x, y, w, h), or null.
-function holderOf(body, x, y, w, h) {
-  for (const box of body.querySelectorAll("fieldset")) {
-    const [bx, by, bw, bh] = box.dataset.rect.split(",").map(Number);
-    if (bx <= x && by <= y && x + w <= bx + bw && y + h <= by + bh) return box;
-  }
-  return null;
+// The element of the control at `index` of the template, or null.
+function controlAt(body, index) {
+  return index < 0 ? null : body.querySelector('[data-index="' + index + '"]');
 }
 
-// The semantics that tie a control to the ones before it: a radio button's group, a field's
-// label.
-function relate(dialog, element, holder, previous) {
-  const input = element.tagName === "LABEL" ? element.querySelector("input") : null;
-  if (input && input.type === "radio")
-    input.name = "group-" + dialog + "-" + (holder ? holder.dataset.id : "0");
-  if (element.classList.contains("sunken") && previous &&
-      previous.classList.contains("text") && !previous.classList.contains("sunken")) {
-    previous.id = "control-" + dialog + "-" + previous.dataset.id;
-    element.setAttribute("role", "textbox");
-    element.setAttribute("aria-readonly", "true");
-    element.setAttribute("aria-labelledby", previous.id);
-  }
-}
-
-// A control at (x, y), w x h pixels of its dialog's body; style: the ControlStyle flags.
-export function controlCreate(dialog, id, kind, text, x, y, w, h, style) {
+// A control at (x, y), w x h pixels of its dialog's body, the item `index` of the template;
+// style: the ControlStyle flags; the indices of the group box that holds it, of the first
+// control of its group and of its label (-1 for none).
+export function controlCreate(dialog, index, id, kind, text, x, y, w, h, style, holder, group,
+  label) {
   const element = makeControl(dialog, id, kind, text, style);
   element.dataset.id = id;
+  element.dataset.index = index;
   element.style.width = w + "px";
   element.style.height = h + "px";
   const body = dialogBodyOf(dialog);
-  const previous = body.querySelector("[data-last]");
-  if (previous) delete previous.dataset.last;
-  element.dataset.last = "";
-  const holder = holderOf(body, x, y, w, h);
-  (holder || body).appendChild(element);
-  if (kind === ControlKind.GroupBox) element.dataset.rect = [x, y, w, h].join(",");
+  (controlAt(body, holder) || body).appendChild(element);
   element.style.left = x + "px";
   element.style.top = y + "px";
   // Its place in the body, for a group box's control (page_windows.js places it when shown).
   element.dataset.x = x;
   element.dataset.y = y;
-  relate(dialog, element, holder, previous);
+  const input = element.tagName === "LABEL" ? element.querySelector("input") : element;
+  if (input.type === "radio") input.name = "group-" + dialog + "-" + group;
+  if ((input.tagName === "INPUT" || input.tagName === "BUTTON") && !(style & ControlStyle.TabStop))
+    input.tabIndex = -1;
+  const named = controlAt(body, label);
+  if (named) {
+    named.id = "control-" + dialog + "-" + label;
+    element.setAttribute("role", "textbox");
+    element.setAttribute("aria-readonly", "true");
+    element.setAttribute("aria-labelledby", named.id);
+  }
 }
 
 function control(dialog, id) {

@@ -2,8 +2,12 @@
 // The screen objects of dialogs in the page, built from their templates in dialog units: a
 // child dialog (the values panel) as HTML elements over the client area, a modeless popup (a
 // reference window) as a movable window of the page at its place relative to the client
-// area, a modal one as a <dialog> shown modally, whose run waits inside the call.
+// area, a modal one as a <dialog> shown modally, whose run waits inside the call. The page
+// follows the conventions the template carries (platform/dialog_layout.h): the group box that
+// holds a control, the groups of radio buttons, the Tab stops, a field's label and the order
+// in which a window of texts alone is read.
 #include "platform/constants.h"
+#include "platform/dialog_layout.h"
 #include "platform/dialog_units.h"
 #include "platform/resource.h"
 #include "platform/web/web_page.h"
@@ -11,6 +15,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace vx {
 
@@ -21,8 +26,18 @@ EM_JS(void, vx_dialog_create,
       (int handle, int kind, const char* caption, int x, int y, int w, int h),
       { Module.page.dialogCreate(handle, kind, UTF8ToString(caption), x, y, w, h); });
 EM_JS(void, vx_control_create,
-      (int dialog, int id, int kind, const char* text, int x, int y, int w, int h, int style),
-      { Module.page.controlCreate(dialog, id, kind, UTF8ToString(text), x, y, w, h, style); });
+      (int dialog, int index, int id, int kind, const char* text, int x, int y, int w, int h,
+       int style, int holder, int group, int label), {
+  Module.page.controlCreate(dialog, index, id, kind, UTF8ToString(text), x, y, w, h, style,
+                            holder, group, label);
+});
+EM_JS(void, vx_dialog_order, (int dialog, const int* order, int count), {
+  Module.page.dialogOrder(dialog, Array.from(HEAP32.subarray(order >> 2, (order >> 2) + count)));
+});
+EM_JS(void, vx_window_set_text, (int handle, const char* text),
+      { Module.page.windowSetText(handle, UTF8ToString(text)); });
+EM_JS(void, vx_window_announce, (int handle, const char* text),
+      { Module.page.windowAnnounce(handle, UTF8ToString(text)); });
 EM_JS(void, vx_control_set_text, (int dialog, int id, const char* text),
       { Module.page.controlSetText(dialog, id, UTF8ToString(text)); });
 EM_JS(char*, vx_control_text, (int dialog, int id), {
@@ -65,12 +80,25 @@ TPageControlKind PageKind(TControlKind kind) {
   return TPageControlKind::Text;
 }
 
-// The looks of a text control: right-aligned, with a sunken edge.
-int PageStyle(const TDialogItem& item) {
+// The looks of a text control (right-aligned, with a sunken edge) and whether the Tab key
+// stops at the control: a radio button's group has one stop, its checked button, when an item
+// of the group has WS_TABSTOP.
+int PageStyle(const TDialogTemplate& dialog, std::size_t index) {
+  const TDialogItem& item = dialog.Items[index];
   int style = 0;
   if (item.Style & SS_RIGHT) style |= int(TPageControlStyle::RightAligned);
   if (item.ExStyle & WS_EX_STATICEDGE) style |= int(TPageControlStyle::SunkenEdge);
+  const bool radio =
+      item.Kind == TControlKind::RadioButton || item.Kind == TControlKind::AutoRadioButton;
+  if (radio ? GroupHasTabStop(dialog, index) : (item.Style & WS_TABSTOP) != 0)
+    style |= int(TPageControlStyle::TabStop);
   return style;
+}
+
+// An item's rectangle in pixels of its dialog.
+TRect PixelRect(const TDialogItem& item) {
+  const int x = DialogUnitsToPixelsX(item.X), y = DialogUnitsToPixelsY(item.Y);
+  return TRect(x, y, x + DialogUnitsToPixelsX(item.Width), y + DialogUnitsToPixelsY(item.Height));
 }
 
 // Asks the control in the page, and returns its answer.
@@ -124,18 +152,28 @@ class TWebDialogPeer : public TPageWindowPeer {
     const TPageDialogKind kind = modal   ? TPageDialogKind::Modal
                                  : child ? TPageDialogKind::Child
                                          : TPageDialogKind::Popup;
-    const std::string caption = PageText(Template.Caption ? Template.Caption : "");
+    // The window text names it, a child dialog without a caption too.
+    Caption = WindowCaption(owner);
     X = DialogUnitsToPixelsX(Template.X);
     Y = DialogUnitsToPixelsY(Template.Y);
     W = DialogUnitsToPixelsX(Template.Width);
     H = DialogUnitsToPixelsY(Template.Height);
-    vx_dialog_create(Handle(), int(kind), caption.c_str(), X, Y, W, H);
-    for (const TDialogItem& item : Template.Items) {
+    vx_dialog_create(Handle(), int(kind), PageText(Caption).c_str(), X, Y, W, H);
+    std::vector<TRect> rects;
+    for (std::size_t k = 0; k < Template.Items.size(); ++k) {
+      const TDialogItem& item = Template.Items[k];
       const std::string text = PageText(item.Text ? item.Text : "");
-      vx_control_create(Handle(), item.Id, int(PageKind(item.Kind)), text.c_str(),
-                        DialogUnitsToPixelsX(item.X), DialogUnitsToPixelsY(item.Y),
-                        DialogUnitsToPixelsX(item.Width), DialogUnitsToPixelsY(item.Height),
-                        PageStyle(item));
+      const TRect r = PixelRect(item);
+      rects.push_back(r);
+      vx_control_create(Handle(), int(k), item.Id, int(PageKind(item.Kind)), text.c_str(), r.left,
+                        r.top, r.Width(), r.Height(), PageStyle(Template, k),
+                        GroupBoxOf(Template, k), int(GroupStartOf(Template, k)),
+                        LabelOf(Template, k));
+    }
+    if (ShowsTextsOnly(Template)) {
+      std::vector<int> order;
+      for (std::size_t k : ReadingOrder(rects)) order.push_back(int(k));
+      vx_dialog_order(Handle(), order.data(), int(order.size()));
     }
   }
   ~TWebDialogPeer() override { vx_window_destroy(Handle()); }
@@ -151,9 +189,13 @@ class TWebDialogPeer : public TPageWindowPeer {
     X = x;
     Y = y;
   }
-  void SetText(const std::string& text) override { Caption = text; }
-  std::string Text() const override {
-    return Caption.empty() && Template.Caption ? Template.Caption : Caption;
+  void SetText(const std::string& text) override {
+    Caption = text;
+    vx_window_set_text(Handle(), PageText(text).c_str());
+  }
+  std::string Text() const override { return Caption; }
+  void Announce(const std::string& text) override {
+    vx_window_announce(Handle(), PageText(text).c_str());
   }
   void Show() override {
     Visible = true;
@@ -163,12 +205,7 @@ class TWebDialogPeer : public TPageWindowPeer {
 
   std::unique_ptr<TWindowPeer> ControlPeer(TWindow&, int id) override {
     for (const TDialogItem& item : Template.Items)
-      if (item.Id == id) {
-        const int x = DialogUnitsToPixelsX(item.X), y = DialogUnitsToPixelsY(item.Y);
-        return std::make_unique<TWebControlPeer>(Handle(), id,
-                                                 TRect(x, y, x + DialogUnitsToPixelsX(item.Width),
-                                                       y + DialogUnitsToPixelsY(item.Height)));
-      }
+      if (item.Id == id) return std::make_unique<TWebControlPeer>(Handle(), id, PixelRect(item));
     return nullptr;
   }
   int RunModal() override {

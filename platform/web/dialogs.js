@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The dialogs in the page, at their templates' places in pixels: a child dialog (the values
-// panel) as a box over the client area, a modeless popup (a reference window) as a movable
-// window of the page, a modal one as a <dialog> shown modally; and message boxes.
+// panel) as a box over the client area, named by its window text, a modeless popup (a
+// reference window) as a movable window of the page, a modal one as a <dialog> shown modally,
+// both named by their caption; and message boxes.
 import { makeButton } from "./elements.js";
 import { post } from "./message_queue.js";
 import { DialogKind, MessageKind } from "./page_kinds.js";
@@ -103,6 +104,8 @@ export function dialogCreate(handle, kind, caption, x, y, w, h) {
     const bar = captionBar(box, handle, caption);
     box.appendChild(bar);
     if (kind === DialogKind.Popup) makeMovable(box, bar);
+  } else if (caption) {
+    box.setAttribute("aria-label", caption);
   }
   box.appendChild(dialogBody(w, h));
   place(box, kind, x, y);
@@ -127,6 +130,23 @@ export function messageBox(handle, caption, text) {
   registerWindow(handle, box);
   box.showModal();
   ok.focus({ focusVisible: true });
+}
+
+// The window's new text: a dialog's caption, or the name of one without.
+export function windowSetText(handle, text) {
+  const box = windowElement(handle);
+  if (!box) return;
+  const caption = box.querySelector(".caption span");
+  if (caption) caption.textContent = text;
+  else box.setAttribute("aria-label", text);
+}
+
+// The controls the body holds itself (not a group box) in the order they are read, by their
+// indices in the template.
+export function dialogOrder(handle, indices) {
+  const body = dialogBodyOf(handle);
+  body.append(...indices.map((i) => body.querySelector(':scope > [data-index="' + i + '"]'))
+    .filter((c) => c));
 }
 
 // The body of a dialog's box, which holds its controls.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The screen object of a frame window in the page: the canvas shows the paint cycle's surface
 // 1:1 in device pixels, the menu bar above it is HTML built from the menu resource, and the
-// canvas's mouse and keys become the messages the window's event table routes.
+// canvas's mouse and keys become the messages the window's event table routes. To assistive
+// technologies the canvas is what the frame tells of its client area: a group with its name
+// and description, holding a slider for each of its parts.
 #include "platform/accelerators.h"
 #include "platform/constants.h"
 #include "platform/paint_cycle.h"
@@ -20,8 +22,8 @@ namespace {
 
 // clang-format off
 EM_JS(void, vx_frame_create, (int handle), { Module.page.frameCreate(handle); });
-EM_JS(void, vx_menu_add, (int handle, int kind, const char* text, int command, int flags, int key),
-      { Module.page.menuAdd(handle, kind, UTF8ToString(text), command, flags, key); });
+EM_JS(void, vx_menu_add, (int handle, int kind, const char* text, int command, const char* key),
+      { Module.page.menuAdd(handle, kind, UTF8ToString(text), command, UTF8ToString(key)); });
 EM_JS(void, vx_accelerator_add, (int handle, int flags, int key),
       { Module.page.acceleratorAdd(handle, flags, key); });
 EM_JS(int, vx_frame_size, (int handle, int width, int height, int deviceWidth, int deviceHeight),
@@ -34,6 +36,17 @@ EM_JS(void, vx_post, (int kind, int handle), { Module.page.postLater([ kind, han
 EM_JS(void, vx_frame_title, (const char* text), { Module.page.frameTitle(UTF8ToString(text)); });
 EM_JS(void, vx_frame_focus, (), { Module.page.frameFocus(); });
 EM_JS(double, vx_device_ratio, (), { return window.devicePixelRatio || 1; });
+EM_JS(void, vx_client_describe, (int handle, const char* name, const char* description), {
+  Module.page.clientDescribe(handle, UTF8ToString(name), UTF8ToString(description));
+});
+EM_JS(void, vx_part_show, (int handle, int part, const char* name, int value, int minimum,
+                           int maximum, int step, const char* text, const int* bounds,
+                           int becameActive), {
+  const rect = Array.from(HEAP32.subarray(bounds >> 2, (bounds >> 2) + 4));
+  Module.page.partShow(handle, part, UTF8ToString(name), value, minimum, maximum, step,
+                       UTF8ToString(text), rect, !!becameActive);
+});
+EM_JS(void, vx_settle_later, (int handle, int delay), { Module.page.settleLater(handle, delay); });
 // clang-format on
 
 class TWebFramePeer : public TPageWindowPeer {
@@ -108,6 +121,15 @@ class TWebFramePeer : public TPageWindowPeer {
       vx_frame_present(Handle(), Scratch.data(), d.left, d.top, w, h);
     }
   }
+  void PartChanged(int part, bool becameActive) override {
+    const TAccessibleClient client = TellClient();
+    if (part >= 0 && part < int(client.Parts.size()))
+      ShowPart(part, client.Parts[std::size_t(part)], becameActive);
+  }
+  void SettleChange() override {
+    TellClient();
+    vx_settle_later(Handle(), ChangeSettleTime);
+  }
   double DeviceRatio() const override {
     // The browser's own ratio (it changes with the zoom), to a thousandth: the surface is
     // drawn on the device grid at it and the canvas holds its device pixels.
@@ -138,6 +160,12 @@ class TWebFramePeer : public TPageWindowPeer {
       SetPageScreenSize({m.Args[0], m.Args[1]});
       Dispatch(Owner, {WM_DISPLAYCHANGE, 0, 0, {}});
       break;
+    case TPageMessageKind::Settled:
+      ChangeSettled(Owner);
+      break;
+    case TPageMessageKind::PartValue:
+      if (Enabled) SetPartValue(Owner, m.Args[0], m.Args[1]);
+      break;
     default:
       break;
     }
@@ -160,15 +188,30 @@ class TWebFramePeer : public TPageWindowPeer {
     return true;
   }
 
-  // An entry with the accelerator that sends its command, if any, which the menu shows.
+  // What the frame tells of its client area; the first time the page is given its name, its
+  // description and every part (client_parts.js).
+  TAccessibleClient TellClient() {
+    TAccessibleClient client = DescribeClient(Owner);
+    if (ClientTold) return client;
+    ClientTold = true;
+    vx_client_describe(Handle(), PageText(client.Name).c_str(),
+                       PageText(client.Description).c_str());
+    for (std::size_t k = 0; k < client.Parts.size(); ++k) ShowPart(int(k), client.Parts[k], false);
+    return client;
+  }
+  void ShowPart(int index, const TAccessiblePart& part, bool becameActive) {
+    const TRect& b = part.Bounds;
+    const int bounds[4] = {b.left, b.top, b.right, b.bottom};
+    vx_part_show(Handle(), index, PageText(part.Name).c_str(), part.Value, part.Minimum,
+                 part.Maximum, part.Step, PageText(part.Text).c_str(), bounds, becameActive);
+  }
+
+  // An entry with the name of the accelerator key that sends its command, if any, which the
+  // menu shows.
   void AddMenuEntry(TPageMenuEntry entry, const std::string& text, uint command) {
-    int flags = 0, key = 0;
-    if (const TAccelerator* a =
-            command ? FindAcceleratorOf(AcceleratorTableOf(Owner), command) : nullptr) {
-      flags = a->Flags;
-      key = a->Key;
-    }
-    vx_menu_add(Handle(), int(entry), text.c_str(), int(command), flags, key);
+    const TAccelerator* a =
+        command ? FindAcceleratorOf(AcceleratorTableOf(Owner), command) : nullptr;
+    vx_menu_add(Handle(), int(entry), text.c_str(), int(command), a ? KeyName(*a).c_str() : "");
   }
 
   void BuildMenu(int menuResId) {
@@ -193,6 +236,7 @@ class TWebFramePeer : public TPageWindowPeer {
   int X = 0, Y = 0, OuterW = 0, OuterH = 0;
   bool PaintPosted = false;
   bool InFit = false;
+  bool ClientTold = false; // whether the page has the client's description
   std::vector<unsigned char> Scratch;
 };
 

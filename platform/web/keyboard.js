@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The keys of the page: Alt with a letter opens the menu bar's item of that mnemonic; the
 // accelerators of the main window's table reach it wherever the focus is, its other keys
-// while the rule has the focus; Escape closes an open drop-down, else the reference window on
-// top. A modal window keeps its keys.
-import { focusRule, ruleHasFocus } from "./focus.js";
+// while the rule has the focus (a slider of one of its parts too, which takes no key of its
+// own); Escape closes an open drop-down, else the reference window on top. A modal window
+// keeps its keys.
+import { focusRule, isPartSlider, ruleHasFocus } from "./focus.js";
 import { chooseBarMnemonic, closePopupByKey, menuIsOpen } from "./menu_bar.js";
 import { post } from "./message_queue.js";
 import { KeyFlag, MessageKind, VirtualKey } from "./page_kinds.js";
@@ -69,13 +70,16 @@ function onKey(handle, e) {
     return;
   }
   const key = virtualKey(e);
-  if (!key) return;
+  if (!key) {
+    if (isPartSlider(e.target) && (e.key === "PageUp" || e.key === "PageDown")) e.preventDefault();
+    return;
+  }
   if (key === VirtualKey.Escape && !e.shiftKey && !e.ctrlKey) {
     pressEscape(e);
     return;
   }
   // Arrows move inside fields, buttons, the menus and the reference windows.
-  const inField = e.target && e.target.closest &&
+  const inField = e.target && e.target.closest && !isPartSlider(e.target) &&
     e.target.closest("input, button, .window, #menubar");
   if (inField && isArrow(key)) return;
   const flags = keyFlags(e);

@@ -7,7 +7,7 @@
 // Space or an item's mnemonic chooses it (Escape is the page's, keyboard.js).
 import { makeButton, setMnemonicText } from "./elements.js";
 import { focusRule } from "./focus.js";
-import { keyNames } from "./key_names.js";
+import { ariaKeyName } from "./key_names.js";
 import { post } from "./message_queue.js";
 import { MenuEntry, MessageKind } from "./page_kinds.js";
 
@@ -189,26 +189,26 @@ function barItem(text) {
   return item;
 }
 
-// The accelerator of a command, as the item shows it and as assistive technologies are told it.
-function addAccelerator(item, flags, key, shown) {
-  const names = keyNames(flags, key);
-  if (!names) return;
+// The accelerator key of a command by its name, as the item shows it (in a drop-down, or else
+// as its tooltip) and as assistive technologies are told it.
+function addAccelerator(item, key, shown) {
+  if (!key) return;
   const keys = item.getAttribute("aria-keyshortcuts");
-  item.setAttribute("aria-keyshortcuts", (keys ? keys + " " : "") + names.aria);
+  item.setAttribute("aria-keyshortcuts", (keys ? keys + " " : "") + ariaKeyName(key));
   if (!shown) {
-    item.title = names.shown;
+    item.title = key;
     return;
   }
   const column = document.createElement("span");
   column.className = "shortcut";
   column.setAttribute("aria-hidden", "true");
-  column.textContent = names.shown;
+  column.textContent = key;
   item.appendChild(column);
 }
 
-function addBarCommand(handle, text, command, flags, key) {
+function addBarCommand(handle, text, command, key) {
   const item = barItem(text);
-  addAccelerator(item, flags, key, false);
+  addAccelerator(item, key, false);
   item.addEventListener("click", () => sendCommand(handle, command));
   bar().appendChild(item);
 }
@@ -238,7 +238,7 @@ function lastPopup() {
   return popups[popups.length - 1];
 }
 
-function addDropDownCommand(handle, text, command, flags, key) {
+function addDropDownCommand(handle, text, command, key) {
   const item = makeButton("menu-command", () => sendCommand(handle, command));
   item.setAttribute("role", "menuitem");
   item.tabIndex = -1;
@@ -246,21 +246,21 @@ function addDropDownCommand(handle, text, command, flags, key) {
   label.className = "label";
   item.mnemonic = setMnemonicText(label, text);
   item.appendChild(label);
-  addAccelerator(item, flags, key, true);
+  addAccelerator(item, key, true);
   lastPopup().appendChild(item);
 }
 
-// An entry of the menu bar; a command with the accelerator's flags and key (0 for none).
-export function menuAdd(handle, entry, text, command, flags, key) {
+// An entry of the menu bar; a command with the name of its accelerator key ("" for none).
+export function menuAdd(handle, entry, text, command, key) {
   switch (entry) {
     case MenuEntry.BarCommand:
-      addBarCommand(handle, text, command, flags, key);
+      addBarCommand(handle, text, command, key);
       break;
     case MenuEntry.BarDropDown:
       addDropDown(text);
       break;
     case MenuEntry.DropDownCommand:
-      addDropDownCommand(handle, text, command, flags, key);
+      addDropDownCommand(handle, text, command, key);
       break;
     case MenuEntry.DropDownSeparator: {
       const line = document.createElement("hr");

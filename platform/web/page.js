@@ -3,13 +3,14 @@
 // it draws on, as `page` on its module; the program's platform peers call these functions by
 // name (platform/web/*.cpp). When the program has ended the page says so, with a button that
 // starts it again.
+import { clientDescribe, partShow, settleLater } from "./client_parts.js";
 import { controlCreate, controlSetText, controlState, controlText } from "./controls.js";
-import { dialogCreate, messageBox } from "./dialogs.js";
+import { dialogCreate, dialogOrder, messageBox, windowSetText } from "./dialogs.js";
 import { acceleratorAdd } from "./keyboard.js";
 import { frameCreate, frameFocus, framePresent, frameSize, frameTitle } from "./main_window.js";
 import { menuAdd } from "./menu_bar.js";
 import { idle, nextMessage, post, postLater } from "./message_queue.js";
-import { windowDestroy, windowRect, windowShow } from "./page_windows.js";
+import { windowAnnounce, windowDestroy, windowRect, windowShow } from "./page_windows.js";
 import createVernalux from "./vernalux.js";
 
 // The help book in a new tab, at its contents.
@@ -66,8 +67,9 @@ function keepOffline() {
 }
 
 const page = { post, postLater, nextMessage, idle, frameCreate, frameTitle, frameFocus, menuAdd,
-  acceleratorAdd, frameSize, framePresent, dialogCreate, controlCreate, controlSetText,
-  controlText, controlState, windowShow, windowDestroy, windowRect, messageBox, openHelp,
+  acceleratorAdd, frameSize, framePresent, clientDescribe, partShow, settleLater, dialogCreate,
+  dialogOrder, controlCreate, controlSetText, controlText, controlState, windowShow,
+  windowDestroy, windowRect, windowSetText, windowAnnounce, messageBox, openHelp,
   storageRefused, watchLifecycle };
 
 ignoreProgramEnd();

@@ -13,14 +13,16 @@ namespace vx {
 
 // The messages of the page's queue, which the message loop takes: [kind, handle, numbers...].
 enum class TPageMessageKind {
-  Paint = 1,     // the frame's posted paint
-  Mouse = 2,     // message, MK_ keys, x, y in client pixels
-  Command = 3,   // a menu command's id
-  Control = 4,   // a dialog control's id, clicked
-  Key = 5,       // virtual key, accelerator flags
-  Close = 6,     // a window's close control, or Escape in a modal dialog
-  BoxClosed = 7, // a message box's OK button
-  Screen = 8,    // the browser window's new inner width and height, or its new pixel ratio
+  Paint = 1,      // the frame's posted paint
+  Mouse = 2,      // message, MK_ keys, x, y in client pixels
+  Command = 3,    // a menu command's id
+  Control = 4,    // a dialog control's id, clicked
+  Key = 5,        // virtual key, accelerator flags
+  Close = 6,      // a window's close control, or Escape in a modal dialog
+  BoxClosed = 7,  // a message box's OK button
+  Screen = 8,     // the browser window's new inner width and height, or its new pixel ratio
+  Settled = 9,    // the frame's last change has settled: none has followed for a moment
+  PartValue = 10, // assistive technologies set a part of the frame's client area: part, value
 };
 
 // An entry of the menu bar, in the order of the menu resource.
@@ -49,10 +51,11 @@ enum class TPageControlKind {
   DefaultPushButton = 6,
 };
 
-// The looks of a text control, as flags.
+// How a control looks (a text) and takes the keyboard, as flags.
 enum class TPageControlStyle {
   RightAligned = 1,
   SunkenEdge = 2,
+  TabStop = 4, // the Tab key stops at it (at a radio button: at its group's checked one)
 };
 
 // What the program asks of a control, or has done to it.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The elements that show the program's windows, by handle: the main window's canvas, the
-// boxes of dialogs and message boxes; shown, destroyed and measured alike. A window that goes
-// with the focus leaves it to the rule.
+// boxes of dialogs and message boxes; shown, destroyed, measured and announced alike. A window
+// that goes with the focus leaves it to the rule.
 import { leaving } from "./focus.js";
 import { fitToScreen } from "./small_screen.js";
 
@@ -37,24 +37,6 @@ function focusFirstTabStop(box) {
   if (stop) stop.focus({ focusVisible: true });
 }
 
-// A reference window is read row by row, each row left to right: its controls in that order. A
-// control belongs to the row of the first one above it whose bottom lies below its top (an
-// exponent set a little higher stays in its row).
-function orderByRows(box) {
-  const body = box.querySelector(".body");
-  const items = [...body.children].map((element) => ({ element, x: +element.dataset.x,
-    y: +element.dataset.y, bottom: +element.dataset.y + parseFloat(element.style.height) }));
-  items.sort((a, b) => a.y - b.y || a.x - b.x);
-  const order = [];
-  for (let start = 0; start < items.length;) {
-    let end = start + 1;
-    while (end < items.length && items[end].y < items[start].bottom) ++end;
-    order.push(...items.slice(start, end).sort((a, b) => a.x - b.x));
-    start = end;
-  }
-  body.append(...order.map((item) => item.element));
-}
-
 export function windowShow(handle) {
   const box = elements.get(handle);
   if (!box) return;
@@ -63,7 +45,6 @@ export function windowShow(handle) {
     placeHeldControls(box);
     focusFirstTabStop(box);
   } else {
-    if (box.classList.contains("window")) orderByRows(box);
     box.hidden = false;
   }
   fitToScreen();
@@ -76,6 +57,12 @@ export function windowDestroy(handle) {
   leaving(box);
   if (box.tagName === "DIALOG" && box.open) box.close();
   box.remove();
+}
+
+// The text said once, politely, as the window's status line: the page's one live region says
+// it, whichever window it is for.
+export function windowAnnounce(handle, text) {
+  document.getElementById("announcement").textContent = text;
 }
 
 // The element's rectangle in page pixels: [left, top, right, bottom].

@@ -1,30 +1,55 @@
 // SPDX-License-Identifier: MIT
 // The page for a user without a mouse or without sight (page_test.mjs runs it at the first
 // width): axe-core's checks find nothing at load with the Legend open, with Preferences and
-// with About open, and on the help book; the keyboard alone (Tab, the arrows, Escape, Enter and
-// Space) reaches and chooses every menu item, changes Preferences, closes the Legend and moves
-// the strip and the cursor; after every kind of click that is not in a dialog the rule's keys
-// still work; the focus ring shows when the keyboard brought the focus.
+// with About open, and on the help book; the rule is a group with a slider for its strip and
+// one for its cursor, whose positions and words are the driver's, and the live region says
+// the readings a settled change changed (a drag's once, at its end); the keyboard alone (Tab,
+// the arrows, Escape, Enter and Space) reaches and chooses every menu item, changes
+// Preferences, closes the Legend and moves the strip and the cursor through their sliders;
+// after every kind of click that is not in a dialog the rule's keys still work; the focus ring
+// shows when the keyboard brought the focus.
 import { createRequire } from "node:module";
 import { readFileSync } from "node:fs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
   "utf8");
 
-// What has the focus: whether the rule, whether it shows its ring, and the text of the
-// focused element (a menu item's label, a radio button's or check box's text).
+// What has the focus: whether the rule (the canvas or the slider of one of its parts, then
+// named), whether the rule shows its ring, and the text of the focused element (a menu item's
+// label, a radio button's or check box's text).
 function focusState() {
   const a = document.activeElement;
   const rule = document.getElementById("client");
+  const part = a && a.matches && a.matches("#clientarea > .part") ? a.getAttribute("aria-label") : "";
   const labelled = a && (a.closest("label") || (a.querySelector && a.querySelector(".label")) || a);
-  return { onRule: !!rule && rule.contains(a),
-    ring: !!rule && rule.matches(":focus-visible, :has(:focus-visible)"),
+  return { onRule: !!rule && (a === rule || !!part), part,
+    ring: !!rule && getComputedStyle(rule).outlineStyle !== "none",
     text: labelled ? labelled.textContent.trim() : "", group: a && a.closest("fieldset") ?
       a.closest("fieldset").querySelector("legend").textContent : "" };
 }
 
+// Whether the last change of the rule has settled, asked of the page's own module.
+async function changeHasSettled() {
+  const parts = await import(new URL("client_parts.js", document.baseURI).href);
+  return !parts.settling();
+}
+
+// The texts the live region has said since the page's load, each with its time.
+function hearAnnouncements() {
+  window.announced = [];
+  const region = document.getElementById("announcement");
+  new MutationObserver(() => window.announced.push({ text: region.textContent,
+    at: performance.now() })).observe(region, { childList: true, characterData: true,
+    subtree: true });
+}
+
+// The readings that differ between two reports, in the panel's order, as they are announced.
+function changedReadings(before, after, labels) {
+  return labels.filter((l) => before[l] !== after[l]).map((l) => l + " " + after[l]).join(", ");
+}
+
 export async function accessibility(browser, url, width, t) {
-  const { fail, settle, check, openFresh, driverAfter, clickCanvas, pressWith } = t;
+  const { fail, settle, check, openFresh, driverAfter, clickCanvas, pressWith, panelTexts } = t;
   const what = "W=" + width + " ";
   const page = await openFresh(browser, url, width);
   const script = [];
@@ -51,7 +76,8 @@ export async function accessibility(browser, url, width, t) {
   }
 
   // At load: the rule has the keys, the Legend is open and reads row by row; every field of the
-  // panel is a read-only text named by its label, its text the value; the panel is a group.
+  // panel is a read-only text named by its label, its text the value; the panel is a group
+  // named Readings.
   await expectRule("at load", false);
   await checkAxe(page, "at load, with the Legend");
   const legend = await page.evaluate(() => [...document.querySelectorAll(".window .body > *")]
@@ -65,20 +91,128 @@ export async function accessibility(browser, url, width, t) {
   const texts = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll(
     ".panel .sunken")].map((f) => [f.previousElementSibling.textContent, f.textContent])));
   const wrong = fields.filter((n) => texts[n.name] !== n.value);
-  if (tree.role !== "group" || fields.length !== 18 || wrong.length)
-    fail(what + "the panel is " + tree.role + " with " + fields.length + " named fields, " +
-      JSON.stringify(wrong.slice(0, 2)));
-  else console.log("ok   " + what + "the panel: a group of 18 read-only fields named by labels");
+  if (tree.role !== "group" || tree.name !== "Readings" || fields.length !== 18 || wrong.length)
+    fail(what + "the panel is " + tree.role + " '" + tree.name + "' with " + fields.length +
+      " named fields, " + JSON.stringify(wrong.slice(0, 2)));
+  else console.log("ok   " + what + "the panel: a group named Readings of 18 read-only fields " +
+    "named by their labels");
 
-  // Escape closes the Legend; the keys move the cursor and the strip, with the ring shown.
+  // The rule: a group named and described, "slide rule", whose sliders are its strip and its
+  // cursor with the driver's positions and ranges.
+  const rule = await page.accessibility.snapshot({ root: await page.$("#client"),
+    interestingOnly: false });
+  const atLoad = driverAfter(width, []).facts;
+  const sliders = (rule.children || []).filter((n) => n.role === "slider").map((n) =>
+    [n.name, n.value + "", n.valuemin + " " + n.valuemax]);
+  const want = ["Strip", "Cursor"].map((n) => [n, atLoad[n], atLoad[n + " range"]]);
+  if (rule.role !== "group" || rule.name !== "Slide rule" || rule.roledescription !== "slide rule" ||
+      !/Ctrl\+Home/.test(rule.description || "") || JSON.stringify(sliders) !== JSON.stringify(want))
+    fail(what + "the rule is " + JSON.stringify({ ...rule, children: sliders }) + ", not " +
+      JSON.stringify(want));
+  else console.log("ok   " + what + "the rule: a group, slide rule, with the sliders " +
+    JSON.stringify(sliders));
+
+  // The menus show the accelerators' keys by the desktop's names and tell them to assistive
+  // technologies by theirs.
+  const menuKeys = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll(
+    "#menubar [aria-keyshortcuts]")].map((i) => [(i.querySelector(".label") || i).textContent,
+    [(i.querySelector(".shortcut") || {}).textContent || i.title, i.getAttribute("aria-keyshortcuts")]])));
+  const wantKeys = { Exit: ["Ctrl+X", "Alt+X Control+X"], Legend: ["Shift+L", "Shift+L"],
+    "Table M": ["Shift+M", "Shift+M"], "Table P": ["Shift+P", "Shift+P"], Help: ["F1", "F1"] };
+  for (const [item, keys] of Object.entries(wantKeys))
+    if (JSON.stringify(menuKeys[item]) !== JSON.stringify(keys))
+      fail(what + "the menu's " + item + " shows and tells " + JSON.stringify(menuKeys[item]) +
+        ", not " + JSON.stringify(keys));
+  console.log("ok   " + what + "the menus' keys: " + JSON.stringify(menuKeys));
+
+  // Escape closes the Legend; the keys move the cursor and the strip, and the part that moved
+  // takes the focus, with the ring shown. On a part's slider the keys are the rule's (PageUp,
+  // which the rule has not, moves nothing), and a position set as assistive technologies set
+  // it (the input's value, and its input event) moves the part.
   await press("Escape");
   if (await windows()) fail(what + "Escape leaves the Legend open");
   await expectRule("after Escape", true);
+  const expectPart = async (when, part) => {
+    const f = await focus();
+    if (f.part !== part || !f.ring)
+      fail(what + when + ": the focus is on " + JSON.stringify(f) + ", not on " + part +
+        " with the rule's ring");
+  };
   await pressWith(page, "Shift", "ArrowRight");
+  await settle(page);
+  await expectPart("after Shift+Right", "Cursor");
   await pressWith(page, "Control", "ArrowRight");
   await settle(page);
+  await expectPart("after Ctrl+Right", "Strip");
   script.push("key Shift+Right", "key Ctrl+Right");
   await check(page, width, "keyboard: Shift+Right, Ctrl+Right", script);
+  await press("ArrowRight");
+  await expectPart("after Right on the strip's slider", "Cursor");
+  await press("PageUp");
+  await pressWith(page, "Control", "ArrowLeft");
+  await settle(page);
+  await expectPart("after Ctrl+Left on the cursor's slider", "Strip");
+  script.push("key Right", "key Ctrl+Left");
+  await check(page, width, "keyboard on the sliders: Right, PageUp, Ctrl+Left", script);
+  const setPart = (name, value) => page.evaluate((name, value) => {
+    const slider = document.querySelector('#clientarea > .part[aria-label="' + name + '"]');
+    slider.value = value;
+    slider.dispatchEvent(new Event("input", { bubbles: true }));
+  }, name, value);
+  const at = (f) => Math.round(f * (width - 40));
+  await setPart("Cursor", at(0.3));
+  await settle(page);
+  await expectPart("after the cursor's value was set", "Cursor");
+  await setPart("Strip", at(0.45));
+  await settle(page);
+  await expectPart("after the strip's value was set", "Strip");
+  script.push("left " + (20 + at(0.3)) + " 90", "left " + (20 + at(0.45)) + " 150");
+  await check(page, width, "the cursor's and the strip's values set", script);
+
+  // Once a change has settled, the live region says the readings it changed, once: after a
+  // click, and after a drag at its end only, though it was held still longer than a change
+  // takes to settle.
+  const changeSettled = async () => {
+    await page.waitForFunction(changeHasSettled, { timeout: 5000 });
+    await settle(page);
+  };
+  await page.evaluate(hearAnnouncements);
+  const labels = Object.keys(await page.evaluate(panelTexts));
+  const announcedSince = async (heard) => (await page.evaluate(() => window.announced)).slice(heard);
+  async function expectAnnounced(when, lines, act) {
+    await changeSettled();
+    const heard = (await page.evaluate(() => window.announced)).length;
+    const before = driverAfter(width, script).readings;
+    const end = await act();
+    await changeSettled();
+    script.push(...lines);
+    const wanted = changedReadings(before, driverAfter(width, script).readings, labels);
+    const said = await announcedSince(heard);
+    if (said.length !== 1 || said[0].text !== wanted || said[0].at < end)
+      fail(what + when + ": the live region said " + JSON.stringify(said) + ", not once after " +
+        end.toFixed(0) + " ms '" + wanted + "'");
+    else console.log("ok   " + what + when + ": the live region says '" + wanted + "'");
+    await check(page, width, when, script);
+  }
+  await expectAnnounced("a click on the stock", ["left " + (20 + at(0.6)) + " 150"], async () => {
+    await clickCanvas(page, 20 + at(0.6), 150);
+    return page.evaluate(() => performance.now());
+  });
+  await expectAnnounced("a drag held still on its way", ["drag " + (20 + at(0.5)) + " 90 " +
+    (20 + at(0.7)) + " 90"], async () => {
+    const o = await page.evaluate(() => {
+      const b = document.getElementById("client").getBoundingClientRect();
+      return [b.left, b.top];
+    });
+    await page.mouse.move(o[0] + 20 + at(0.5), o[1] + 90);
+    await page.mouse.down();
+    await page.mouse.move(o[0] + 20 + at(0.6), o[1] + 90, { steps: 5 });
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    await page.mouse.move(o[0] + 20 + at(0.7), o[1] + 90, { steps: 5 });
+    const up = await page.evaluate(() => performance.now());
+    await page.mouse.up();
+    return up;
+  });
 
   // The menu bar: Shift+Tab from the rule, the arrows along it and into the drop-down.
   async function toMenuItem(bar, item) {

@@ -4,7 +4,8 @@
 // double and a right click, the rule's keys, drags, Values and Circles, 4 DP in Preferences)
 // the canvas's first W - 6 columns are the driver's picture of the same script at
 // --screen Wx768, pixel for pixel, outside the values panel; the other columns are the rule's
-// background; and the panel's fields show the driver's reading texts. Then the settings: a
+// background; the panel's fields show the driver's reading texts, and the sliders of the
+// rule's strip and cursor its positions and words. Then the settings: a
 // reload applies the record the page stored when it was hidden, and a damaged record is
 // ignored. At the first width besides: the reference windows, About, help and the end; the
 // modal windows ended every way they end, and every template text inside its control; the page
@@ -119,6 +120,19 @@ function comparePage(png, width, ratio) {
   })(png, width, ratio);
 }
 
+// The sliders of the rule's parts as the page gives them to assistive technologies, each as the
+// driver reports a part: its position, its range ("min max") and its words.
+function partSliders() {
+  const parts = {};
+  for (const s of document.querySelectorAll("#clientarea > .part")) {
+    const name = s.getAttribute("aria-label");
+    parts[name] = s.valueAsNumber + "";
+    parts[name + " range"] = s.min + " " + s.max;
+    parts[name + " words"] = s.getAttribute("aria-valuetext");
+  }
+  return parts;
+}
+
 // The panel's fields, each under the text of the label before it.
 function panelTexts() {
   const texts = {};
@@ -195,8 +209,15 @@ async function check(page, width, name, script, settings, ratio = 1) {
     if (texts[label] !== want.readings[label])
       fail(what + ": " + label + " shows '" + texts[label] + "', the driver '" +
         want.readings[label] + "'");
+  const parts = await page.evaluate(partSliders);
+  const facts = ["Strip", "Strip range", "Strip words", "Cursor", "Cursor range", "Cursor words"];
+  for (const fact of facts)
+    if (parts[fact] !== want.facts[fact])
+      fail(what + ": the slider's " + fact + " is '" + parts[fact] + "', the driver's '" +
+        want.facts[fact] + "'");
   console.log((got.differing || got.notBackground ? "     " : "ok   ") + what + ": " +
-    got.differing + " differing pixels, " + labels.length + " fields");
+    got.differing + " differing pixels, " + labels.length + " fields, the parts " +
+    parts["Strip"] + " and " + parts["Cursor"]);
 }
 
 // The canvas's width in device pixels for a page W pixels wide: the surface's, drawn at the
@@ -560,7 +581,7 @@ try {
     await modalWindows(browser, url, widths[0]);
     for (const ratio of [2, 1.5, 1.25]) await atRatio(browser, url, widths[0], ratio);
     const helpers = { fail, driverAfter, settle, check, openFresh, closeLegend, clickCanvas,
-      dragCanvas, pressWith, clickMenu, checkTextsFit };
+      dragCanvas, pressWith, clickMenu, checkTextsFit, panelTexts };
     await accessibility(browser, url, widths[0], helpers);
     await devices(browser, url, helpers);
     await offline(browser, siteDir, helpers);
