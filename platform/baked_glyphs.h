@@ -11,13 +11,13 @@
 
 #include <span>
 
-// The device pixel ratios the table holds, in percent, ascending.
-std::span<const int> BakedRatioPercents();
+// The device pixel ratios the table holds, in thousandths, ascending.
+std::span<const int> BakedRatioPermilles();
 
 // Whether the table holds the font of that cell (height x average width, normal weight,
 // upright, no face name) at the ratio.
-bool HoldsBakedFont(int height, int width, int ratioPercent);
+bool HoldsBakedFont(int height, int width, int ratioPermille);
 
 // The glyph of one character of such a font, as the toolkit's font engine draws it; false when
 // the table has none for the character.
-bool FindBakedGlyph(int height, int width, int ratioPercent, vx::uint8 byte, vx::TGlyph& glyph);
+bool FindBakedGlyph(int height, int width, int ratioPermille, vx::uint8 byte, vx::TGlyph& glyph);

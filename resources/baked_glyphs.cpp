@@ -10,26 +10,26 @@ using namespace vx;
 
 namespace {
 
-bool IsOfFont(const TBakedGlyph& g, int height, int width, int ratioPercent) {
-  return g.Height == height && g.Width == width && g.RatioPercent == ratioPercent;
+bool IsOfFont(const TBakedGlyph& g, int height, int width, int ratioPermille) {
+  return g.Height == height && g.Width == width && g.RatioPermille == ratioPermille;
 }
 
 } // namespace
 
-std::span<const int> BakedRatioPercents() {
-  return RuleGlyphRatioPercents;
+std::span<const int> BakedRatioPermilles() {
+  return RuleGlyphRatioPermilles;
 }
 
-bool HoldsBakedFont(int height, int width, int ratioPercent) {
+bool HoldsBakedFont(int height, int width, int ratioPermille) {
   for (int i = 0; i < RuleGlyphCount; ++i)
-    if (IsOfFont(RuleGlyphs[i], height, width, ratioPercent)) return true;
+    if (IsOfFont(RuleGlyphs[i], height, width, ratioPermille)) return true;
   return false;
 }
 
-bool FindBakedGlyph(int height, int width, int ratioPercent, uint8 byte, TGlyph& glyph) {
+bool FindBakedGlyph(int height, int width, int ratioPermille, uint8 byte, TGlyph& glyph) {
   for (int i = 0; i < RuleGlyphCount; ++i) {
     const TBakedGlyph& g = RuleGlyphs[i];
-    if (g.Byte != byte || !IsOfFont(g, height, width, ratioPercent)) continue;
+    if (g.Byte != byte || !IsOfFont(g, height, width, ratioPermille)) continue;
     glyph = TGlyph{g.Advance, g.MaskWidth, g.MaskHeight,
                    DecodeGlyphMask(g.Mask, std::size_t(g.MaskWidth) * std::size_t(g.MaskHeight))};
     return true;

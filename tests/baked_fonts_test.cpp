@@ -38,7 +38,8 @@ QImage RulePicture(const QTemporaryDir& dir, double ratio, bool fonts) {
   const std::string png =
       dir.filePath(fonts ? QStringLiteral("fonts.png") : QStringLiteral("none.png")).toStdString();
   std::vector<std::string> arguments = RuleBand;
-  arguments.insert(arguments.end(), {"--scale", std::to_string(ratio), "--png", png});
+  arguments.insert(arguments.end(),
+                   {"--scale", QString::number(ratio, 'g', 17).toStdString(), "--png", png});
   std::vector<std::string> environment;
   if (!fonts) environment.push_back("FONTCONFIG_FILE=" + WriteFontlessConfiguration(dir));
   const TScriptRun run = RunScript(dir.path().toStdString(), "", arguments, environment);
@@ -47,23 +48,26 @@ QImage RulePicture(const QTemporaryDir& dir, double ratio, bool fonts) {
 }
 
 TEST(BakedFontsTest, TheRuleNeedsNoFontAtTheRatiosTheTableHolds) {
-  for (int percent : BakedRatioPercents()) {
+  for (int permille : BakedRatioPermilles()) {
     QTemporaryDir dir;
-    const QImage withFonts = RulePicture(dir, percent / 100.0, true);
-    const QImage without = RulePicture(dir, percent / 100.0, false);
-    ASSERT_FALSE(withFonts.isNull()) << percent << "%";
-    EXPECT_TRUE(without == withFonts) << "at " << percent << "% the rule's text needs a font";
+    const QImage withFonts = RulePicture(dir, permille / 1000.0, true);
+    const QImage without = RulePicture(dir, permille / 1000.0, false);
+    ASSERT_FALSE(withFonts.isNull()) << permille << "/1000";
+    EXPECT_TRUE(without == withFonts) << "at " << permille << "/1000 the rule's text needs a font";
   }
 }
 
-// At a ratio the table does not hold (1.2).
+// At a ratio the table does not hold: 1.4, and 4/3, which a desktop of 128 dpi has and which is
+// not the table's 1.333 (the toolkit draws there as it always did).
 TEST(BakedFontsTest, ElsewhereTheToolkitDrawsWithTheMachinesFonts) {
-  QTemporaryDir dir;
-  const QImage withFonts = RulePicture(dir, 1.2, true);
-  const QImage without = RulePicture(dir, 1.2, false);
-  ASSERT_FALSE(withFonts.isNull());
-  ASSERT_EQ(without.size(), withFonts.size());
-  EXPECT_FALSE(without == withFonts);
+  for (double ratio : {1.4, 4.0 / 3.0}) {
+    QTemporaryDir dir;
+    const QImage withFonts = RulePicture(dir, ratio, true);
+    const QImage without = RulePicture(dir, ratio, false);
+    ASSERT_FALSE(withFonts.isNull()) << ratio;
+    ASSERT_EQ(without.size(), withFonts.size()) << ratio;
+    EXPECT_FALSE(without == withFonts) << "at " << ratio << " the table, not the toolkit, drew";
+  }
 }
 
 } // namespace

@@ -71,8 +71,8 @@ std::string Table() {
          "const TBakedGlyph RuleGlyphs[] = {\n";
   int count = 0;
   for (const TRuleFont& font : RuleFonts)
-    for (int percent : RuleGlyphRatioPercents) {
-      const double ratio = percent / 100.0;
+    for (int permille : RuleGlyphRatioPermilles) {
+      const double ratio = permille / 1000.0;
       // Drawn by Qt's font engine, not read back from the table the program has.
       const auto face =
           BuildToolkitFontFace(font.Height, font.Width, FW_NORMAL, false, nullptr, ratio);
@@ -80,7 +80,7 @@ std::string Table() {
         const TGlyph& glyph = face->Glyph(c);
         char head[96];
         std::snprintf(head, sizeof head, "    {%d, %d, %d, 0x%02X, %d, %d, %d,", font.Height,
-                      font.Width, percent, unsigned(c), glyph.Advance, glyph.Width, glyph.Height);
+                      font.Width, permille, unsigned(c), glyph.Advance, glyph.Width, glyph.Height);
         out << head << Literal(EncodeGlyphMask(glyph.Mask)) << "},\n";
         ++count;
       }

@@ -19,11 +19,15 @@ export async function devices(browser, url, t) {
   await touch(browser, url, t, 390, 844, 3);
   await touch(browser, url, t, 1024, 768, 2);
   for (const ratio of [1.1, 2.5, 2.625, 3, 3.5]) await tickColumns(browser, url, t, ratio);
-  for (const ratio of [1.75, 2.25, 2.75, 4]) await bakedRatio(browser, url, t, ratio);
+  for (const ratio of [1.2, 1.333, 1.75, 2.2, 2.25, 2.75, 4]) await bakedRatio(browser, url, t, ratio);
   await zoomedOut(browser, url, t);
   await resizes(browser, url, t);
   for (const width of [390, 320]) await phoneLayout(browser, url, t, width);
 }
+
+// The ratios the glyph table holds (resources/rule_glyphs.h): there the page shows the desktop's
+// very pixels.
+const BakedRatios = [1, 1.1, 1.2, 1.25, 1.333, 1.5, 1.75, 2, 2.2, 2.25, 2.5, 2.625, 2.75, 3, 3.5, 4];
 
 const phone = (height) => ({ height, isMobile: true, hasTouch: true });
 
@@ -173,7 +177,7 @@ async function tickColumns(browser, url, t, ratio) {
     else console.log("ok   " + what + scale + ": all " + runs.length + " ticks " + Math.floor(r) +
       " device pixels wide at floor(x r)");
   }
-  if ([1.1, 2.5, 3, 3.5].includes(ratio)) await t.check(page, width, "start", [], null, ratio);
+  if (BakedRatios.includes(ratio)) await t.check(page, width, "start", [], null, ratio);
   await page.close();
 }
 
