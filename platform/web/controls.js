@@ -85,12 +85,17 @@ export function controlCreate(dialog, index, id, kind, text, x, y, w, h, style, 
   element.style.width = w + "px";
   element.style.height = h + "px";
   const body = dialogBodyOf(dialog);
-  (controlAt(body, holder) || body).appendChild(element);
+  const holderBox = controlAt(body, holder);
+  (holderBox || body).appendChild(element);
   element.style.left = x + "px";
   element.style.top = y + "px";
   // Its place in the body, for a group box's control (page_windows.js places it when shown).
   element.dataset.x = x;
   element.dataset.y = y;
+  // A group box whose controls stand side by side keeps them so where dialogs flow (a finger's
+  // layout, index.html).
+  if (holderBox && [...holderBox.children].some((c) => c !== element && c.dataset.y === String(y)))
+    holderBox.classList.add("across");
   const input = element.tagName === "LABEL" ? element.querySelector("input") : element;
   if (input.type === "radio") input.name = "group-" + dialog + "-" + group;
   if ((input.tagName === "INPUT" || input.tagName === "BUTTON") && !(style & ControlStyle.TabStop))

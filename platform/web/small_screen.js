@@ -24,10 +24,13 @@ function keepInside(box) {
 
 // A modal window wider than the browser's is shown smaller, all of it, its texts and controls
 // as the template places them (its title bar keeps its size); then kept inside as the others
-// are.
+// are. One that reaches below the browser's window rises as far as it must (taller than the
+// window, it scrolls inside).
 function fitModal(box) {
   if (!box.dataset.left) box.dataset.left = parseFloat(box.style.left) || 0;
+  if (!box.dataset.top) box.dataset.top = parseFloat(box.style.top) || 0;
   box.style.zoom = "";
+  box.style.top = box.dataset.top + "px";
   const room = document.documentElement.clientWidth;
   const natural = box.offsetWidth;
   const zoom = Math.min(1, (room - 2) / natural);
@@ -37,6 +40,9 @@ function fitModal(box) {
   // Its place is given in its own, zoomed, pixels.
   const left = Math.max(0, Math.min(+box.dataset.left, room - natural * zoom));
   box.style.left = left / zoom + "px";
+  const { top, height } = box.getBoundingClientRect();
+  if (top + height > window.innerHeight)
+    box.style.top = Math.max(0, window.innerHeight - height) / zoom + "px";
 }
 
 // Lays the page's windows out for the browser window as it is now.

@@ -14,6 +14,13 @@ import { readFileSync } from "node:fs";
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
   "utf8");
 
+// What axe-core's checks find in the page as it is now, each as "rule (impact) at element".
+export async function axeFindings(page) {
+  await page.addScriptTag({ content: axeSource });
+  return page.evaluate(async () => (await window.axe.run(document)).violations
+    .flatMap((v) => v.nodes.map((n) => v.id + " (" + v.impact + ") at " + n.target.join(" "))));
+}
+
 // What has the focus: whether the rule (the canvas or the slider of one of its parts, then
 // named), whether the rule shows its ring, and the text of the focused element (a menu item's
 // label, a radio button's or check box's text).
@@ -68,9 +75,7 @@ export async function accessibility(browser, url, width, t) {
     document.querySelectorAll(".window:not([hidden])").length);
 
   async function checkAxe(p, when) {
-    await p.addScriptTag({ content: axeSource });
-    const found = await p.evaluate(async () => (await window.axe.run(document)).violations
-      .flatMap((v) => v.nodes.map((n) => v.id + " (" + v.impact + ") at " + n.target.join(" "))));
+    const found = await axeFindings(p);
     for (const v of found) fail(what + when + ": axe: " + v);
     if (!found.length) console.log("ok   " + what + when + ": axe finds nothing");
   }

@@ -11,10 +11,14 @@
 // - a window that changes its size (wider, narrower, zoomed, a phone turned): the canvas is the
 //   new width in device pixels and the driver's picture of the strip and the cursor placed at
 //   their offsets scaled to the new scale length; the reference windows stay, inside the page;
-// - phones 390 and 320 pixels wide: every field of the values panel inside the window, the page
-//   no wider than it, Preferences whole inside it with its texts inside their controls, the
-//   menu's items and the page's buttons 44 pixels high at least.
+// - phones 390 and 320 pixels wide, and one turned (844 x 390): every field of the values panel
+//   inside the window, the page no wider than it, the menu's items and the page's buttons 44
+//   pixels high at least; Preferences inside it (or scrolling within it) with its texts inside
+//   their controls and legible, each of its buttons and options 44 pixels high at least, no
+//   control over another, and nothing axe-core finds.
 // The helpers are page_test.mjs's (see there).
+import { axeFindings } from "./access.mjs";
+
 export async function devices(browser, url, t) {
   await touch(browser, url, t, 390, 844, 3);
   await touch(browser, url, t, 1024, 768, 2);
@@ -22,7 +26,8 @@ export async function devices(browser, url, t) {
   for (const ratio of [1.2, 1.333, 1.75, 2.2, 2.25, 2.75, 4]) await bakedRatio(browser, url, t, ratio);
   await zoomedOut(browser, url, t);
   await resizes(browser, url, t);
-  for (const width of [390, 320]) await phoneLayout(browser, url, t, width);
+  for (const [width, height] of [[390, 740], [320, 740], [844, 390]])
+    await phoneLayout(browser, url, t, width, height);
 }
 
 // The ratios the glyph table holds (resources/rule_glyphs.h): there the page shows the desktop's
@@ -331,9 +336,46 @@ function outsideOnPhone() {
   return out;
 }
 
-async function phoneLayout(browser, url, t, width) {
-  const page = await t.openFresh(browser, url, width, 2, phone(740));
-  const what = "phone " + width + ": ";
+// Preferences for a finger: each of its buttons and options (the whole label is the target) 44
+// pixels high at least, no control over another but a group box over its own, every text 12
+// pixels high at least (not shrunk to fit), and the dialog inside the window, scrolling within
+// it where it is taller.
+function preferencesForFingers() {
+  const dialog = document.querySelector("dialog[open]");
+  const out = [];
+  const shown = (c) => c.tagName === "FIELDSET" ? c.querySelector("legend") : c;
+  const name = (c) => "'" + shown(c).textContent.trim() + "'";
+  const controls = [...dialog.querySelectorAll(".body [data-id]")];
+  for (const c of controls) {
+    const r = c.getBoundingClientRect();
+    if ((c.tagName === "BUTTON" || c.tagName === "LABEL") && r.height < 44)
+      out.push(name(c) + " is " + r.height.toFixed(1) + " pixels high");
+    const text = document.createRange();
+    text.selectNodeContents(shown(c));
+    const letters = text.getBoundingClientRect().height;
+    if (letters < 12) out.push("the text " + name(c) + " is " + letters.toFixed(1) + " pixels high");
+  }
+  for (const [i, a] of controls.entries())
+    for (const b of controls.slice(i + 1)) {
+      if (a.contains(b) || b.contains(a)) continue;
+      const p = a.getBoundingClientRect(), q = b.getBoundingClientRect();
+      if (Math.min(p.right, q.right) - Math.max(p.left, q.left) > 0.5 &&
+        Math.min(p.bottom, q.bottom) - Math.max(p.top, q.top) > 0.5)
+        out.push(name(a) + " and " + name(b) + " overlap");
+    }
+  const d = dialog.getBoundingClientRect();
+  if (d.left < -0.5 || d.top < -0.5 || d.right > innerWidth + 0.5 || d.bottom > innerHeight + 0.5)
+    out.push("Preferences lies at " + [d.left, d.top, d.right, d.bottom].map(Math.round) +
+      " in a window of " + innerWidth + " x " + innerHeight);
+  if (dialog.scrollHeight > dialog.clientHeight + 1 &&
+    !["auto", "scroll"].includes(getComputedStyle(dialog).overflowY))
+    out.push("Preferences is taller than it shows and does not scroll");
+  return out;
+}
+
+async function phoneLayout(browser, url, t, width, height) {
+  const page = await t.openFresh(browser, url, width, 2, phone(height));
+  const what = "phone " + width + "x" + height + ": ";
   await t.settle(page);
   const fields = await page.evaluate(() => document.querySelectorAll(".panel:not(.cut) .text.sunken").length);
   for (const o of await page.evaluate(outsideOnPhone)) t.fail(what + o);
@@ -343,6 +385,10 @@ async function phoneLayout(browser, url, t, width) {
   await t.settle(page);
   for (const o of await page.evaluate(outsideOnPhone)) t.fail(what + "with Preferences open: " + o);
   await t.checkTextsFit(page, what + "Preferences");
+  const forFingers = [...await page.evaluate(preferencesForFingers), ...await axeFindings(page)];
+  for (const o of forFingers) t.fail(what + "Preferences for a finger: " + o);
+  if (!forFingers.length) console.log("ok   " + what + "Preferences' buttons and options are " +
+    "44 pixels high at least, none over another, legible, inside the window; axe finds nothing");
   if (fields !== 18) t.fail(what + fields + " fields shown, not 18");
   else console.log("ok   " + what + "the 18 fields of the values panel lie inside the window");
   await page.keyboard.press("Escape");
