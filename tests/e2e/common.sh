@@ -24,6 +24,20 @@ make_scratch() {
   trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; [ -n "$keep_work" ] || rm -rf "$work"' EXIT
 }
 
+# Ends a failed run with status 1: "FAIL: " and the words given, the end of every log in $work
+# (and in its folders, as out.log), and where $work is kept for a look.
+fail_keeping_work() { # MESSAGE...
+  trap - ERR
+  keep_work=1
+  echo "FAIL: $*"
+  local log
+  for log in "$work"/*.log "$work"/*/out.log; do
+    [ -s "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }
+  done
+  echo "(pictures and logs in $work)"
+  exit 1
+}
+
 # Whether a window manager runs: the window its check property names exists (the property
 # stays on the root window when the manager is gone).
 wm_running() {

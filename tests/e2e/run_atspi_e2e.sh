@@ -24,13 +24,7 @@ unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 make_scratch
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do [ -f "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }; done
-  keep_work=1
-  echo "(logs in $work)"
-  exit 1
-}
+fail() { fail_keeping_work "$@"; }
 
 start_x_session 1024x768 || fail "no X session"
 # The accessibility bus, as a desktop session starts it before any program: Qt joins it only

@@ -23,12 +23,8 @@ make_scratch
 
 fail() {
   trap - ERR
-  keep_work=1
-  echo "FAIL: $*"
-  for log in "$work"/*.log "$work"/*/out.log; do [ -f "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }; done
   xwininfo -root -tree 2>&1 | head -n 30 || true
-  echo "(pictures and logs in $work)"
-  exit 1
+  fail_keeping_work "$@"
 }
 # Any other command that fails ends the test with its line and the command.
 trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed with status $?"' ERR

@@ -20,13 +20,7 @@ ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 ||
 
 make_scratch
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do [ -f "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }; done
-  keep_work=1
-  echo "(pictures and logs in $work)"
-  exit 1
-}
+fail() { fail_keeping_work "$@"; }
 
 # A private X server a little larger than the compositor's output, so that the pointer can
 # leave the output: weston's X11 backend moves its pointer by the X pointer's relative motion,

@@ -27,13 +27,7 @@ wine_environment "$WINEPREFIX"
 
 make_scratch
 trap 'wine_session_end; [ -n "$keep_work" ] || rm -rf "$work"' EXIT
-fail() {
-  trap - ERR
-  keep_work=1
-  echo "FAIL (packages): $*"
-  echo "The logs are in $work"
-  exit 1
-}
+fail() { fail_keeping_work "(packages) $*"; }
 trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed with status $?"' ERR
 
 # The program's imports: Windows' own DLLs alone.

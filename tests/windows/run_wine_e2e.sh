@@ -33,14 +33,7 @@ wine_environment "$WINEPREFIX"
 make_scratch
 trap 'wine_session_end; [ -n "$keep_work" ] || rm -rf "$work"' EXIT
 name="$screen at $dpi DPI, $manager"
-fail() {
-  trap - ERR
-  keep_work=1
-  echo "FAIL ($name): $*"
-  for log in "$work"/*.log; do [ -s "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }; done
-  echo "The pictures and logs are in $work"
-  exit 1
-}
+fail() { fail_keeping_work "($name) $*"; }
 trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed with status $?"' ERR
 
 # The logical screen the program lays the rule out on, and the driver's screen.
